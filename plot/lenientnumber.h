@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// Reads a field's text the way the window always has: leading blanks are
+// skipped, then the longest leading number is taken (optional sign, digits
+// with an optional period as decimal point, optional exponent) and the rest
+// is ignored. Text that does not begin with a number reads 0. The period is
+// the decimal point whatever the locale.
+//
+// A number too small for a double reads 0; one beyond the double range throws
+// PlotError, naming `what` ("the amplitude of wave 1") in its message.
+double readNumber(std::string_view text, std::string_view what);

@@ -1,0 +1,16 @@
+#pragma once
+
+class PlotSurface;
+class WaveSource;
+
+namespace Module1 {
+
+// Reads the two waves' settings from `source`, fits the vertical scale to the
+// amplitudes, erases `surface` and draws wave 1 in red, wave 2 in green and,
+// when both are chosen, their sum in white with a pen twice as wide.
+//
+// Throws PlotError on a value it cannot use; whatever was drawn before stays.
+// With neither wave chosen it returns without touching the surface.
+void PlotWaves(const WaveSource &source, PlotSurface &surface);
+
+} // namespace Module1

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "plotsurface.h"
+
+#include <QImage>
+#include <QPolygonF>
+#include <QRect>
+#include <QSize>
+
+// Draws into a retained image it owns: black background, no antialiasing,
+// pen widths and positions in logical pixels whatever the device pixel ratio.
+//
+// Consecutive line segments of one colour and width are gathered into one
+// polyline and painted together, so a series costs one painter pass and its
+// segments join without gaps; image() paints whatever is still gathered.
+class RasterSurface : public PlotSurface
+{
+public:
+    explicit RasterSurface(QSize logicalSize, qreal devicePixelRatio = 1.0,
+                           ColorWord foreColour = RGB(0, 0, 0));
+
+    const QImage &image();
+    // The logical rectangle changed since the last call, for repainting.
+    QRect takeDirtyRect();
+
+    // Segments are clipped to the image grown by this margin before they
+    // reach the painter, so no coordinate far outside the image does.
+    static constexpr double ClipMargin = 8.0;
+
+protected:
+    void onScale(double x1, double y1, double x2, double y2) override;
+    void onCls() override;
+    void onDrawWidth(int width) override;
+    void onPSet(float x, float y, QPointF pixel) override;
+    void onLine(float x, float y, ColorWord colour, QPointF fromPixel, QPointF toPixel) override;
+
+private:
+    void flush();
+    void markDirty(const QRectF &logical);
+
+    QImage m_image;
+    ColorWord m_foreColour;
+    QRectF m_clip;
+    QPolygonF m_pending;
+    ColorWord m_pendingColour = 0;
+    int m_pendingWidth = 1;
+    QRect m_dirty;
+};

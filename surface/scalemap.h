@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+
+// The linear mapping between user units and logical pixels of a surface.
+// (x1, y1) is the top-left corner, (x2, y2) the bottom-right one, so the
+// top-left pixel reports (x1, y1) and y grows upward when y1 > y2.
+class ScaleMap
+{
+public:
+    static constexpr double TwipsPerPixel = 15.0;
+
+    ScaleMap() = default;
+    ScaleMap(double x1, double y1, double x2, double y2, QSizeF pixels);
+
+    // The mapping a surface has before any Scale: twips from the top-left corner.
+    static ScaleMap twips(QSizeF pixels);
+
+    // A scale is usable when both spans are finite and not zero, and so are
+    // the units per pixel derived from them.
+    static bool isUsable(double x1, double y1, double x2, double y2, QSizeF pixels);
+
+    QPointF toPixel(double x, double y) const;
+    QPointF toUnits(QPointF pixel) const;
+
+    double x1() const { return m_x1; }
+    double y1() const { return m_y1; }
+    double x2() const { return m_x2; }
+    double y2() const { return m_y2; }
+    QSizeF pixels() const { return m_pixels; }
+
+private:
+    double m_x1 = 0.0;
+    double m_y1 = 0.0;
+    double m_x2 = 1.0;
+    double m_y2 = 1.0;
+    QSizeF m_pixels{1.0, 1.0};
+    double m_unitsPerPixelX = 1.0;
+    double m_unitsPerPixelY = 1.0;
+};

@@ -1,0 +1,279 @@
+#include "module1.h"
+#include "ploterror.h"
+#include "recordingsurface.h"
+#include "wavesettings.h"
+
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+using Operation = RecordingSurface::Operation;
+using Kind = Operation::Kind;
+
+namespace {
+
+constexpr ColorWord Red = 0x000000FF;
+constexpr ColorWord Green = 0x0000FF00;
+constexpr ColorWord White = 0x00FFFFFF;
+
+WaveSettings settings(const char *f1, const char *a1, const char *f2, const char *a2,
+                      const char *phase, int on1, int on2)
+{
+    WaveSettings s;
+    s.texts = {f1, a1, f2, a2, phase};
+    s.values = {on1, on2};
+    return s;
+}
+
+// The lines of one series: the run of Line operations that follows the
+// count-th PSet.
+std::vector<Operation> series(const std::vector<Operation> &ops, int index)
+{
+    std::vector<Operation> lines;
+    int psets = -1;
+    for (const Operation &op : ops) {
+        if (op.kind == Kind::PSet)
+            ++psets;
+        else if (op.kind == Kind::Line && psets == index)
+            lines.push_back(op);
+    }
+    return lines;
+}
+
+// Remembers the order in which the values are asked for.
+class LoggingSource : public WaveSettings
+{
+public:
+    mutable std::vector<std::string> log;
+    std::string text(Field field) const override
+    {
+        log.push_back("Text" + std::to_string(static_cast<int>(field) + 1));
+        return WaveSettings::text(field);
+    }
+    int value(Switch which) const override
+    {
+        log.push_back("Check" + std::to_string(static_cast<int>(which) + 1));
+        return WaveSettings::value(which);
+    }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WaveSettings)
+
+class TestPlotWaves : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultsDrawTheFullSequence();
+    void readsTheFieldsInOrder();
+    void neitherWaveChosenTouchesNothing();
+    void extentRules_data();
+    void extentRules();
+    void onlyWave2DrawsOnlyGreen();
+    void zeroFrequencyDrawsAHorizontalLine();
+    void failures_data();
+    void failures();
+};
+
+void TestPlotWaves::defaultsDrawTheFullSequence()
+{
+    RecordingSurface surface;
+    Module1::PlotWaves(WaveSettings{}, surface);
+    const auto &ops = surface.operations();
+
+    QCOMPARE(ops.size(), std::size_t(607));
+    QCOMPARE(ops[0], (Operation{.kind = Kind::Scale, .x1 = 0, .y1 = 2, .x2 = 10, .y2 = -2}));
+    QCOMPARE(ops[1].kind, Kind::Cls);
+    QCOMPARE(ops[2], (Operation{.kind = Kind::DrawWidth, .width = 1}));
+    QCOMPARE(ops[3], (Operation{.kind = Kind::PSet, .x = 0, .y = 0}));
+    QCOMPARE(ops[204], (Operation{.kind = Kind::PSet, .x = 0, .y = 0}));
+    QCOMPARE(ops[405], (Operation{.kind = Kind::DrawWidth, .width = 2}));
+    QCOMPARE(ops[406], (Operation{.kind = Kind::PSet, .x = 0, .y = 0}));
+
+    const auto wave1 = series(ops, 0);
+    const auto wave2 = series(ops, 1);
+    const auto sum = series(ops, 2);
+    QCOMPARE(wave1.size(), std::size_t(200));
+    QCOMPARE(wave2.size(), std::size_t(200));
+    QCOMPARE(sum.size(), std::size_t(200));
+    for (const Operation &op : wave1)
+        QCOMPARE(op.colour, Red);
+    for (const Operation &op : wave2)
+        QCOMPARE(op.colour, Green);
+    for (const Operation &op : sum)
+        QCOMPARE(op.colour, White);
+
+    // The first stroke of each series rises from the origin at x = 0; with
+    // the phase unit 3.1415926 cos(phi) is a little above zero, not zero.
+    QCOMPARE(wave1.front(), (Operation{.kind = Kind::Line, .x = 0, .y = 1, .colour = Red}));
+    QCOMPARE(wave2.front(),
+             (Operation{.kind = Kind::Line, .x = 0, .y = 0x1.cc5534p-26f, .colour = Green}));
+    QCOMPARE(sum.front(), (Operation{.kind = Kind::Line, .x = 0, .y = 1, .colour = White}));
+
+    // The last sample is x = 9.950000000000006, from the accumulated steps.
+    QCOMPARE(wave1.back(), (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.e6f0c2p-1f,
+                                      .colour = Red}));
+    QCOMPARE(wave2.back(), (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.3c6fb8p-2f,
+                                      .colour = Green}));
+    QCOMPARE(sum.back(), (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.42944ep+0f,
+                                    .colour = White}));
+    QCOMPARE(wave1[1].x, 0.05f);
+    QCOMPARE(wave1[100].x, 5.0f);
+
+    QCOMPARE(surface.drawWidth(), 2);
+}
+
+void TestPlotWaves::readsTheFieldsInOrder()
+{
+    LoggingSource source;
+    RecordingSurface surface;
+    Module1::PlotWaves(source, surface);
+    const std::vector<std::string> expected{"Text2", "Text1", "Text4", "Text3",
+                                            "Text5", "Check1", "Check2"};
+    QCOMPARE(source.log, expected);
+
+    // The first field read that fails is the one reported.
+    try {
+        Module1::PlotWaves(settings("1e999", "1e999", "1", "1", "0.5", 1, 1), surface);
+        QFAIL("no error raised");
+    } catch (const PlotError &error) {
+        QVERIFY2(QByteArray(error.what()).contains("amplitude of wave 1"), error.what());
+    }
+}
+
+void TestPlotWaves::neitherWaveChosenTouchesNothing()
+{
+    RecordingSurface surface;
+    Module1::PlotWaves(settings("1", "3", "1", "1", "0.5", 1, 0), surface);
+    const auto before = surface.operations();
+    const ScaleMap scale = surface.scaleMap();
+
+    Module1::PlotWaves(settings("2", "5", "2", "5", "0", 0, 0), surface);
+    QCOMPARE(surface.operations().size(), before.size());
+    QCOMPARE(surface.scaleMap().y1(), scale.y1());
+    QCOMPARE(surface.scaleMap().y2(), scale.y2());
+}
+
+void TestPlotWaves::extentRules_data()
+{
+    QTest::addColumn<QByteArray>("a1");
+    QTest::addColumn<QByteArray>("a2");
+    QTest::addColumn<int>("on1");
+    QTest::addColumn<int>("on2");
+    QTest::addColumn<double>("extent");
+
+    QTest::newRow("wave 1 alone: A1 plus a tenth") << QByteArray("1") << QByteArray("3") << 1 << 0
+                                                   << 1.1;
+    QTest::newRow("wave 2 alone: A2 plus a tenth") << QByteArray("1") << QByteArray("3") << 0 << 1
+                                                   << 3.3;
+    QTest::newRow("both: A1 + A2, no margin") << QByteArray("1") << QByteArray("3") << 1 << 1
+                                              << 4.0;
+    QTest::newRow("negative amplitude flips the axis") << QByteArray("-2") << QByteArray("1") << 1
+                                                       << 0 << -2.2;
+    QTest::newRow("both, partly cancelling") << QByteArray("2") << QByteArray("-0.5") << 1 << 1
+                                             << 1.5;
+}
+
+void TestPlotWaves::extentRules()
+{
+    QFETCH(QByteArray, a1);
+    QFETCH(QByteArray, a2);
+    QFETCH(int, on1);
+    QFETCH(int, on2);
+    QFETCH(double, extent);
+
+    RecordingSurface surface;
+    Module1::PlotWaves(settings("1", a1.constData(), "1", a2.constData(), "0.5", on1, on2),
+                       surface);
+    QCOMPARE(surface.operations().front(),
+             (Operation{.kind = Kind::Scale, .x1 = 0, .y1 = extent, .x2 = 10, .y2 = -extent}));
+    // The top-left pixel reports the top of the scale.
+    QCOMPARE(surface.toUnits({0, 0}).y(), extent);
+}
+
+void TestPlotWaves::onlyWave2DrawsOnlyGreen()
+{
+    RecordingSurface surface;
+    Module1::PlotWaves(settings("1", "1", "1", "2", "0", 0, 1), surface);
+    const auto &ops = surface.operations();
+    QCOMPARE(ops.size(), std::size_t(204));
+    QCOMPARE(ops.back().colour, Green);
+    QCOMPARE(surface.drawWidth(), 1);
+    // With no phase the green curve starts at the top of its amplitude.
+    QCOMPARE(ops[4].y, 2.0f);
+}
+
+void TestPlotWaves::zeroFrequencyDrawsAHorizontalLine()
+{
+    RecordingSurface surface;
+    Module1::PlotWaves(settings("0", "1.5", "0", "1", "1", 1, 1), surface);
+    for (const Operation &op : series(surface.operations(), 0))
+        QCOMPARE(op.y, 1.5f);
+    // cos(3.1415926) is just above -1.
+    for (const Operation &op : series(surface.operations(), 1))
+        QCOMPARE(op.y, -1.0f);
+}
+
+void TestPlotWaves::failures_data()
+{
+    QTest::addColumn<WaveSettings>("source");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("operationsAdded");
+
+    QTest::newRow("phase product overflows")
+        << settings("1", "1", "1", "1", "1e308", 1, 1) << "phase difference" << 0;
+    QTest::newRow("amplitude 1 beyond double range")
+        << settings("1", "1e999", "1", "1", "0.5", 1, 1) << "amplitude of wave 1" << 0;
+    QTest::newRow("frequency 2 beyond double range, wave 2 off")
+        << settings("1", "1", "-1e400", "1", "0.5", 1, 0) << "frequency of wave 2" << 0;
+    QTest::newRow("one wave with amplitude 0")
+        << settings("1", "0", "1", "1", "0.5", 1, 0) << "amplitude of wave 1 is 0" << 0;
+    QTest::newRow("only wave 2, empty amplitude")
+        << settings("1", "1", "1", "", "0.5", 0, 1) << "amplitude of wave 2 is 0" << 0;
+    QTest::newRow("A1 = -A2 with both chosen")
+        << settings("1", "2", "1", "-2", "0.5", 1, 1) << "add up to 0" << 0;
+    QTest::newRow("extent overflows to infinity")
+        << settings("1", "1.7e308", "1", "1", "0.5", 1, 0) << "amplitude of wave 1" << 0;
+    QTest::newRow("extent too tall for the surface")
+        << settings("1", "5e307", "1", "5e307", "0.5", 1, 1) << "scale" << 0;
+    // These get past the scale: Scale, Cls, DrawWidth and PSet are done.
+    QTest::newRow("amplitude beyond single precision")
+        << settings("1", "1e39", "1", "1", "0.5", 1, 0) << "amplitude of wave 1" << 4;
+    QTest::newRow("frequency whose angle overflows at once")
+        << settings("1e308", "1", "1", "1", "0.5", 1, 0) << "frequency of wave 1" << 4;
+    QTest::newRow("frequency whose angle overflows part way")
+        << settings("1", "1", "1e307", "1", "0.5", 0, 1) << "frequency of wave 2" << 4 + 58;
+    QTest::newRow("sum beyond single precision")
+        << settings("0", "3e38", "0", "3e38", "0", 1, 1) << "sum of the two waves" << 407;
+}
+
+void TestPlotWaves::failures()
+{
+    QFETCH(WaveSettings, source);
+    QFETCH(QString, message);
+    QFETCH(int, operationsAdded);
+
+    RecordingSurface surface;
+    Module1::PlotWaves(WaveSettings{}, surface);
+    const std::size_t before = surface.operations().size();
+    const ScaleMap scale = surface.scaleMap();
+
+    try {
+        Module1::PlotWaves(source, surface);
+        QFAIL("no error raised");
+    } catch (const PlotError &error) {
+        const QString text = QString::fromUtf8(error.what());
+        QVERIFY2(text.contains(message), qPrintable(text));
+    }
+    QCOMPARE(surface.operations().size() - before, std::size_t(operationsAdded));
+    if (operationsAdded == 0) {
+        QCOMPARE(surface.scaleMap().y1(), scale.y1());
+        QCOMPARE(surface.scaleMap().y2(), scale.y2());
+    }
+}
+
+QTEST_APPLESS_MAIN(TestPlotWaves)
+#include "tst_plotwaves.moc"
