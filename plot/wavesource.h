@@ -7,8 +7,19 @@
 class WaveSource
 {
 public:
-    enum class Field { Text1, Text2, Text3, Text4, Text5 };
-    enum class Switch { Check1, Check2 };
+    enum class Field
+    {
+        Text1,
+        Text2,
+        Text3,
+        Text4,
+        Text5
+    };
+    enum class Switch
+    {
+        Check1,
+        Check2
+    };
 
     virtual ~WaveSource() = default;
 

@@ -10,7 +10,14 @@ class RecordingSurface : public PlotSurface
 public:
     struct Operation
     {
-        enum class Kind { Scale, Cls, DrawWidth, PSet, Line };
+        enum class Kind
+        {
+            Scale,
+            Cls,
+            DrawWidth,
+            PSet,
+            Line
+        };
 
         Kind kind = Kind::Cls;
         double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0; // Scale

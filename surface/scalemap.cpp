@@ -18,8 +18,7 @@ bool usableSpan(double from, double to, double pixels)
 ScaleMap::ScaleMap(double x1, double y1, double x2, double y2, QSizeF pixels)
     : m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2), m_pixels(pixels),
       m_unitsPerPixelX((x2 - x1) / pixels.width()), m_unitsPerPixelY((y2 - y1) / pixels.height())
-{
-}
+{}
 
 ScaleMap ScaleMap::twips(QSizeF pixels)
 {

@@ -54,11 +54,13 @@ void TestLenientNumber::reads_data()
     QTest::newRow("nan is not a number here") << QByteArray("nan") << 0.0;
     QTest::newRow("too small reads as 0") << QByteArray("1e-400") << 0.0;
     QTest::newRow("long exponent of zeros") << QByteArray("1e0000000000000000000002") << 100.0;
-    QTest::newRow("largest double") << QByteArray("1.7976931348623157e308")
-                                    << std::numeric_limits<double>::max();
-    QTest::newRow("subnormal kept") << QByteArray("5e-324")
-                                    << std::numeric_limits<double>::denorm_min();
-    QTest::newRow("nonbreaking bytes end it") << QByteArray("1\xc2\xa0" "5") << 1.0;
+    QTest::newRow("largest double")
+        << QByteArray("1.7976931348623157e308") << std::numeric_limits<double>::max();
+    QTest::newRow("subnormal kept")
+        << QByteArray("5e-324") << std::numeric_limits<double>::denorm_min();
+    QTest::newRow("nonbreaking bytes end it") << QByteArray("1\xc2\xa0"
+                                                            "5")
+                                              << 1.0;
 }
 
 void TestLenientNumber::reads()

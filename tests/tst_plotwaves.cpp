@@ -114,12 +114,12 @@ void TestPlotWaves::defaultsDrawTheFullSequence()
     QCOMPARE(sum.front(), (Operation{.kind = Kind::Line, .x = 0, .y = 1, .colour = White}));
 
     // The last sample is x = 9.950000000000006, from the accumulated steps.
-    QCOMPARE(wave1.back(), (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.e6f0c2p-1f,
-                                      .colour = Red}));
-    QCOMPARE(wave2.back(), (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.3c6fb8p-2f,
-                                      .colour = Green}));
-    QCOMPARE(sum.back(), (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.42944ep+0f,
-                                    .colour = White}));
+    QCOMPARE(wave1.back(),
+             (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.e6f0c2p-1f, .colour = Red}));
+    QCOMPARE(wave2.back(),
+             (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.3c6fb8p-2f, .colour = Green}));
+    QCOMPARE(sum.back(),
+             (Operation{.kind = Kind::Line, .x = 9.95f, .y = 0x1.42944ep+0f, .colour = White}));
     QCOMPARE(wave1[1].x, 0.05f);
     QCOMPARE(wave1[100].x, 5.0f);
 
@@ -131,7 +131,7 @@ void TestPlotWaves::readsTheFieldsInOrder()
     LoggingSource source;
     RecordingSurface surface;
     Module1::PlotWaves(source, surface);
-    const std::vector<std::string> expected{"Text2", "Text1", "Text4", "Text3",
+    const std::vector<std::string> expected{"Text2", "Text1",  "Text4", "Text3",
                                             "Text5", "Check1", "Check2"};
     QCOMPARE(source.log, expected);
 
@@ -165,16 +165,16 @@ void TestPlotWaves::extentRules_data()
     QTest::addColumn<int>("on2");
     QTest::addColumn<double>("extent");
 
-    QTest::newRow("wave 1 alone: A1 plus a tenth") << QByteArray("1") << QByteArray("3") << 1 << 0
-                                                   << 1.1;
-    QTest::newRow("wave 2 alone: A2 plus a tenth") << QByteArray("1") << QByteArray("3") << 0 << 1
-                                                   << 3.3;
-    QTest::newRow("both: A1 + A2, no margin") << QByteArray("1") << QByteArray("3") << 1 << 1
-                                              << 4.0;
-    QTest::newRow("negative amplitude flips the axis") << QByteArray("-2") << QByteArray("1") << 1
-                                                       << 0 << -2.2;
-    QTest::newRow("both, partly cancelling") << QByteArray("2") << QByteArray("-0.5") << 1 << 1
-                                             << 1.5;
+    QTest::newRow("wave 1 alone: A1 plus a tenth")
+        << QByteArray("1") << QByteArray("3") << 1 << 0 << 1.1;
+    QTest::newRow("wave 2 alone: A2 plus a tenth")
+        << QByteArray("1") << QByteArray("3") << 0 << 1 << 3.3;
+    QTest::newRow("both: A1 + A2, no margin")
+        << QByteArray("1") << QByteArray("3") << 1 << 1 << 4.0;
+    QTest::newRow("negative amplitude flips the axis")
+        << QByteArray("-2") << QByteArray("1") << 1 << 0 << -2.2;
+    QTest::newRow("both, partly cancelling")
+        << QByteArray("2") << QByteArray("-0.5") << 1 << 1 << 1.5;
 }
 
 void TestPlotWaves::extentRules()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "wavesource.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class PictureBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The program's only window: the plot area, the two waves' settings, the
+// phase difference and the Plot and Exit buttons. It is also where PlotWaves
+// reads its seven values from, at the moment of the call.
+class Form1 : public QWidget, public WaveSource
+{
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // The window the program runs with; nullptr before it is made.
+    static Form1 *instance();
+
+    std::string text(Field field) const override;
+    int value(Switch which) const override;
+
+    // How a failed Plot is reported; tests put their own here so no modal box
+    // waits for a click.
+    using WarningPresenter =
+        std::function<void(QWidget *parent, const QString &title, const QString &message)>;
+    void setWarningPresenter(WarningPresenter presenter);
+
+    PictureBox *Picture1 = nullptr;
+    QLabel *Label3 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    std::array<QLabel *, 2> Label1{};
+    std::array<QLabel *, 2> Label2{};
+    QLineEdit *Text1 = nullptr;
+    QLineEdit *Text2 = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QLineEdit *Text4 = nullptr;
+    QLineEdit *Text5 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QCheckBox *Check2 = nullptr;
+    QLabel *Label4 = nullptr;
+    QPushButton *Command1 = nullptr;
+    QPushButton *Command2 = nullptr;
+
+    static constexpr const char *Caption = "Simulating Wave interference";
+
+private:
+    void Command1_Click();
+    void Command2_Click();
+    void Picture1_MouseMove(int button, int shift, float x, float y);
+
+    WarningPresenter m_showWarning;
+};

@@ -1,0 +1,14 @@
+#include "form1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("wave-interference"));
+    QApplication::setDesktopFileName(QStringLiteral("wave-interference"));
+
+    Form1 form;
+    form.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rastersurface.h"
+
+#include <QWidget>
+
+// The plot area: shows the raster surface's retained image and reports pointer
+// moves in the surface's current units.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PictureBox(QSize logicalSize, QWidget *parent);
+
+    RasterSurface &surface() { return m_surface; }
+    // Repaints what the surface has drawn since the last call.
+    void refresh();
+
+signals:
+    // Button and shift states as bit masks, the position in current units.
+    void MouseMove(int button, int shift, float x, float y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    RasterSurface m_surface;
+};
