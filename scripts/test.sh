@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless; exits non-zero on any failure.
+#  1. The Release build: unit and window tests offscreen, at a device pixel
+#     ratio of 2 and in a real X window under Xvfb, and the memcheck runs.
+#  2. A clang build with AddressSanitizer and UndefinedBehaviorSanitizer: all
+#     the tests again, and each fuzz target for WAVE_FUZZ_SECONDS (60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
+jobs=$(nproc)
 
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build/release --output-on-failure --parallel "$(nproc)"
+ctest --test-dir build/release --output-on-failure --parallel "$jobs"
+
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DWAVE_SANITIZE=ON -DWAVE_FUZZ=ON -DWAVE_WERROR=ON \
+    -DWAVE_FUZZ_SECONDS="${WAVE_FUZZ_SECONDS:-60}"
+cmake --build build/sanitize --parallel "$jobs"
+ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"

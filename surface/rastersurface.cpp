@@ -90,6 +90,19 @@ void RasterSurface::markDirty(const QRectF &logical)
     m_dirty |= logical.toAlignedRect() & QRect(QPoint(0, 0), logicalSize().toSize());
 }
 
+void RasterSurface::notePainted(const QRectF &bounds)
+{
+    // Unlike QRectF's union this keeps a bounding box of zero width or height.
+    if (!m_painted) {
+        m_painted = bounds;
+        return;
+    }
+    m_painted = QRectF(QPointF(std::min(m_painted->left(), bounds.left()),
+                               std::min(m_painted->top(), bounds.top())),
+                       QPointF(std::max(m_painted->right(), bounds.right()),
+                               std::max(m_painted->bottom(), bounds.bottom())));
+}
+
 void RasterSurface::onScale(double, double, double, double)
 {
     // Points already gathered were mapped with the old scale; they keep it.
@@ -117,6 +130,7 @@ void RasterSurface::onPSet(float, float, QPointF pixel)
                     static_cast<int>(std::floor(pixel.y())) - (width - 1) / 2, width, width);
     QPainter painter(&m_image);
     painter.fillRect(dot, toQColor(m_foreColour));
+    notePainted(QRectF(dot.topLeft(), dot.bottomRight()));
     markDirty(dot);
 }
 
@@ -148,6 +162,7 @@ void RasterSurface::flush()
     painter.setPen(QPen(toQColor(m_pendingColour), m_pendingWidth, Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.drawPolyline(m_pending);
+    notePainted(m_pending.boundingRect());
     const double grow = m_pendingWidth + 1.0;
     markDirty(m_pending.boundingRect().adjusted(-grow, -grow, grow, grow));
     m_pending.clear();

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 // Draws into a retained image it owns: black background, no antialiasing,
 // pen widths and positions in logical pixels whatever the device pixel ratio.
 //
@@ -23,6 +25,11 @@ public:
     // The logical rectangle changed since the last call, for repainting.
     QRect takeDirtyRect();
 
+    // The bounds of every position handed to the painter so far (polyline
+    // points, dot corners), in logical pixels; empty before any.
+    QRectF paintedBounds() const { return m_painted.value_or(QRectF()); }
+    QRectF clipRect() const { return m_clip; }
+
     // Segments are clipped to the image grown by this margin before they
     // reach the painter, so no coordinate far outside the image does.
     static constexpr double ClipMargin = 8.0;
@@ -37,6 +44,7 @@ protected:
 private:
     void flush();
     void markDirty(const QRectF &logical);
+    void notePainted(const QRectF &bounds);
 
     QImage m_image;
     ColorWord m_foreColour;
@@ -45,4 +53,5 @@ private:
     ColorWord m_pendingColour = 0;
     int m_pendingWidth = 1;
     QRect m_dirty;
+    std::optional<QRectF> m_painted;
 };

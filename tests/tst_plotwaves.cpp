@@ -1,5 +1,6 @@
 #include "module1.h"
 #include "ploterror.h"
+#include "rastersurface.h"
 #include "recordingsurface.h"
 #include "wavesettings.h"
 
@@ -74,6 +75,8 @@ private slots:
     void extentRules();
     void onlyWave2DrawsOnlyGreen();
     void zeroFrequencyDrawsAHorizontalLine();
+    void negativeAmplitudeLooksTheSame_data();
+    void negativeAmplitudeLooksTheSame();
     void failures_data();
     void failures();
 };
@@ -215,6 +218,30 @@ void TestPlotWaves::zeroFrequencyDrawsAHorizontalLine()
     // cos(3.1415926) is just above -1.
     for (const Operation &op : series(surface.operations(), 1))
         QCOMPARE(op.y, -1.0f);
+}
+
+void TestPlotWaves::negativeAmplitudeLooksTheSame_data()
+{
+    QTest::addColumn<int>("on1");
+    QTest::addColumn<int>("on2");
+    QTest::newRow("wave 1") << 1 << 0;
+    QTest::newRow("wave 2") << 0 << 1;
+}
+
+// A negative amplitude makes M negative: the axis flips, y grows downward,
+// and the picture is the one of the positive amplitude.
+void TestPlotWaves::negativeAmplitudeLooksTheSame()
+{
+    QFETCH(int, on1);
+    QFETCH(int, on2);
+    RasterSurface positive(QSize(969, 417));
+    RasterSurface negative(QSize(969, 417));
+    Module1::PlotWaves(settings("1.5", "2", "0.7", "3", "0.25", on1, on2), positive);
+    Module1::PlotWaves(settings("1.5", "-2", "0.7", "-3", "0.25", on1, on2), negative);
+    QVERIFY(negative.scaleMap().y1() < 0);
+    QCOMPARE(negative.toUnits({0, 0}).y(), -positive.toUnits({0, 0}).y());
+    QVERIFY(negative.image() == positive.image());
+    QVERIFY(negative.image() != RasterSurface(QSize(969, 417)).image());
 }
 
 void TestPlotWaves::failures_data()
