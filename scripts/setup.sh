@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libqt6svg6
-          fonts-liberation)
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+bench=OFF
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb xauth locales clang libclang-rt-14-dev valgrind)
+    packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev valgrind libbenchmark-dev)
+    bench=ON
 fi
 
 missing=()
@@ -27,5 +28,5 @@ fi
 
 werror=OFF
 [[ "${CI:-}" == "true" || "${1:-}" == "--tests" ]] && werror=ON
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR="$werror"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR="$werror" -DWAVE_BENCH="$bench"
 cmake --build build/release --parallel "$(nproc)"

@@ -1,5 +1,7 @@
 #include "rastersurface.h"
 
+#include <QLineF>
+#include <QList>
 #include <QPainter>
 #include <QPen>
 
@@ -18,6 +20,8 @@ QColor toQColor(ColorWord c)
 // Liang-Barsky: the part of the segment inside the rectangle, if any.
 std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const QRectF &r)
 {
+    if (r.contains(a) && r.contains(b))
+        return std::pair{a, b};
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     double t0 = 0.0;
@@ -159,9 +163,24 @@ void RasterSurface::flush()
         return;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(m_pendingColour), m_pendingWidth, Qt::SolidLine, Qt::RoundCap,
-                        Qt::RoundJoin));
-    painter.drawPolyline(m_pending);
+    if (m_pendingWidth * m_image.devicePixelRatio() <= 1.0) {
+        // One device pixel wide: Qt's cosmetic stroker draws the polyline. It
+        // takes its fast path (writing pixels straight into the image) only
+        // under a rectangular clip, so give it one: the whole image.
+        painter.setClipRect(QRect(QPoint(0, 0), logicalSize().toSize()));
+        painter.setPen(QPen(toQColor(m_pendingColour), m_pendingWidth));
+        painter.drawPolyline(m_pending);
+    } else {
+        // Wider pens stroke a polyline as one path, joins and all, which costs
+        // several times more than separate segments. Segments with square caps
+        // overlap at their ends, so they still meet without a gap.
+        m_segments.clear();
+        for (qsizetype i = 1; i < m_pending.size(); ++i)
+            m_segments.append(QLineF(m_pending[i - 1], m_pending[i]));
+        painter.setPen(QPen(toQColor(m_pendingColour), m_pendingWidth, Qt::SolidLine, Qt::SquareCap,
+                            Qt::MiterJoin));
+        painter.drawLines(m_segments);
+    }
     notePainted(m_pending.boundingRect());
     const double grow = m_pendingWidth + 1.0;
     markDirty(m_pending.boundingRect().adjusted(-grow, -grow, grow, grow));

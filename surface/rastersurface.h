@@ -3,6 +3,8 @@
 #include "plotsurface.h"
 
 #include <QImage>
+#include <QLineF>
+#include <QList>
 #include <QPolygonF>
 #include <QRect>
 #include <QSize>
@@ -50,6 +52,7 @@ private:
     ColorWord m_foreColour;
     QRectF m_clip;
     QPolygonF m_pending;
+    QList<QLineF> m_segments; // kept to reuse its storage
     ColorWord m_pendingColour = 0;
     int m_pendingWidth = 1;
     QRect m_dirty;

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,8 +180,8 @@ void TestForm1::windowAndReadoutSettings()
 {
     QCOMPARE(m_form->windowTitle(), QString("Simulating Wave interference"));
     QCOMPARE(m_form->size(), QSize(969, 543));
-    QVERIFY(!m_form->windowIcon().isNull() ||
-            !QImageReader::supportedImageFormats().contains("svg"));
+    const QList<QSize> iconSizes = m_form->windowIcon().availableSizes();
+    QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(128, 128)));
     QVERIFY(!m_form->Command1->isDefault() && !m_form->Command1->autoDefault());
     QVERIFY(!m_form->Command2->isDefault() && !m_form->Command2->autoDefault());
 

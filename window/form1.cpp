@@ -9,9 +9,11 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <utility>
@@ -90,6 +92,20 @@ QFont readoutFont()
     return font;
 }
 
+// The scalable icon rendered at the sizes window systems ask for. Read as
+// PNG with the format named, so that no image plug-in is loaded to guess it:
+// the SVG, or a file left to detection, would load several at every start.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/icons/wave-interference-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 void showWarningBox(QWidget *parent, const QString &title, const QString &message)
 {
     QMessageBox::warning(parent, title, message);
@@ -101,7 +117,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
 {
     theForm = this;
     setWindowTitle(QString::fromLatin1(Caption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/wave-interference.svg")));
+    setWindowIcon(programIcon());
     resize(969, 543);
     setFont(windowFont());
 

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Starts the program and a minimal Qt Widgets window (the baseline) many times
+# under Xvfb and reports, for each, the median time from launch to its window
+# being mapped and the median resident memory (after a Plot, for the program).
+#   scripts/startup-bench.sh [runs [build-dir]]    (default 21, build/release)
+# Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xdotool.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+build=${2:-build/release}
+program=$build/window/wave-interference
+baseline=$build/bench/baseline-window
+[[ -x $program && -x $baseline ]] || {
+    echo "build first: scripts/setup.sh --tests" >&2
+    exit 1
+}
+
+if [[ -z "${WAVE_BENCH_INNER:-}" ]]; then
+    exec env WAVE_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$runs" "$build"
+fi
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+now_us() { echo $(( $(date +%s%N) / 1000 )); }
+
+# One launch: prints "<microseconds to mapped> <resident kB>".
+measure() {
+    local binary=$1 title=$2 plot=$3
+    local start window pid
+    start=$(now_us)
+    "$binary" >/dev/null 2>&1 &
+    pid=$!
+    until window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) &&
+          [[ -n $window ]]; do
+        sleep 0.002
+    done
+    local mapped=$(( $(now_us) - start ))
+    if [[ $plot == yes ]]; then
+        # Plot's centre in the window: (624 + 337 / 2, 456 + 41 / 2).
+        xdotool mousemove --window "$window" 792 476 click 1
+    fi
+    sleep 0.5
+    local rss
+    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$mapped $rss"
+}
+
+# Interleaved, so that a change in the machine's load falls on both alike.
+measure "$baseline" "Baseline window" no >/dev/null # warm the caches
+measure "$program" "Simulating Wave interference" yes >/dev/null
+base_results=() prog_results=()
+for ((i = 0; i < runs; ++i)); do
+    base_results+=("$(measure "$baseline" "Baseline window" no)")
+    prog_results+=("$(measure "$program" "Simulating Wave interference" yes)")
+done
+
+summary() { # name results...: prints "<median start-up us> <median resident kB>"
+    local name=$1
+    shift
+    local start rss
+    start=$(printf '%s\n' "$@" | cut -d' ' -f1 | median)
+    rss=$(printf '%s\n' "$@" | cut -d' ' -f2 | median)
+    printf '%-20s start-up %7.1f ms   resident %7d kB\n' "$name" \
+        "$(awk "BEGIN { print $start / 1000 }")" "$rss" >&2
+    echo "$start $rss"
+}
+
+read -r bs br < <(summary baseline "${base_results[@]}")
+read -r ps pr < <(summary wave-interference "${prog_results[@]}")
+printf 'ratio                start-up %7.2f      resident %7.2f   (medians of %d runs)\n' \
+    "$(awk "BEGIN { print $ps / $bs }")" "$(awk "BEGIN { print $pr / $br }")" "$runs"
