@@ -25,9 +25,10 @@ WaveSettings settingsFrom(std::string_view input)
     if (!input.empty() && input[0] == '\n')
         input.remove_prefix(1);
     for (std::size_t field = 0; field < settings.texts.size(); ++field) {
-        const std::size_t end = field + 1 < settings.texts.size() ? input.find('\n') : input.npos;
+        const std::size_t end =
+            field + 1 < settings.texts.size() ? input.find('\n') : std::string_view::npos;
         settings.texts[field] = std::string(input.substr(0, end));
-        if (end == input.npos)
+        if (end == std::string_view::npos)
             break;
         input.remove_prefix(end + 1);
     }

@@ -96,7 +96,7 @@ void PlotWaves(const WaveSource &source, PlotSurface &surface)
 
     const int on1 = source.value(Switch::Check1);
     const int on2 = source.value(Switch::Check2);
-    const std::int16_t n = static_cast<std::int16_t>(on1 + on2);
+    const auto n = static_cast<std::int16_t>(on1 + on2);
     if (n == 0)
         return;
 

@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
 bench=OFF
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev valgrind libbenchmark-dev)
+    packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
+              libbenchmark-dev desktop-file-utils appstream dpkg-dev)
     bench=ON
 fi
 
@@ -28,5 +29,6 @@ fi
 
 werror=OFF
 [[ "${CI:-}" == "true" || "${1:-}" == "--tests" ]] && werror=ON
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR="$werror" -DWAVE_BENCH="$bench"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR="$werror" -DWAVE_BENCH="$bench" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build/release --parallel "$(nproc)"

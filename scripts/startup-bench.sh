@@ -29,8 +29,14 @@ measure() {
     start=$(now_us)
     "$binary" >/dev/null 2>&1 &
     pid=$!
+    local tries=0
     until window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) &&
           [[ -n $window ]]; do
+        if ((++tries > 3000)) || ! kill -0 "$pid" 2>/dev/null; then
+            echo "$binary: no window \"$title\" appeared" >&2
+            kill "$pid" 2>/dev/null || true
+            return 1
+        fi
         sleep 0.002
     done
     local mapped=$(( $(now_us) - start ))

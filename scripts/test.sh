@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless; exits non-zero on any failure.
-#  1. The Release build: unit and window tests offscreen, at a device pixel
-#     ratio of 2 and in a real X window under Xvfb, and the memcheck runs.
-#  2. A clang build with AddressSanitizer and UndefinedBehaviorSanitizer: all
+#  1. Lint: clang-format and clang-tidy on the project's sources.
+#  2. The Release build: unit and window tests offscreen, at a device pixel
+#     ratio of 2 and in a real X window under Xvfb, the memcheck runs, and
+#     each benchmark once, briefly.
+#  3. The Debian package: built, its desktop entry and metainfo validated,
+#     installed, started under Xvfb, ended with Exit, removed.
+#  4. A clang build with AddressSanitizer and UndefinedBehaviorSanitizer: all
 #     the tests again, and each fuzz target for WAVE_FUZZ_SECONDS (60).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --tests
 jobs=$(nproc)
 
+CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DWAVE_SANITIZE=ON -DWAVE_FUZZ=ON -DWAVE_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    -DWAVE_FUZZ_SECONDS="${WAVE_FUZZ_SECONDS:-60}" >/dev/null
+scripts/lint.sh build/release build/sanitize
+
 ctest --test-dir build/release --output-on-failure --parallel "$jobs"
 
-CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DWAVE_SANITIZE=ON -DWAVE_FUZZ=ON -DWAVE_WERROR=ON \
-    -DWAVE_FUZZ_SECONDS="${WAVE_FUZZ_SECONDS:-60}"
+scripts/package-check.sh build/release
+
 cmake --build build/sanitize --parallel "$jobs"
 ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"

@@ -14,7 +14,7 @@ namespace {
 
 QColor toQColor(ColorWord c)
 {
-    return QColor(redOf(c), greenOf(c), blueOf(c));
+    return {redOf(c), greenOf(c), blueOf(c)};
 }
 
 // Liang-Barsky: the part of the segment inside the rectangle, if any.
@@ -61,7 +61,8 @@ std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const Q
 // the same pixels at any device pixel ratio, and makes segments meet exactly.
 QPointF snapped(QPointF p, int width)
 {
-    const double shift = width / 2.0 - (width - 1) / 2;
+    const int before = (width - 1) / 2; // whole pixels up and left of the point's own
+    const double shift = width / 2.0 - before;
     return {std::floor(p.x()) + shift, std::floor(p.y()) + shift};
 }
 
@@ -107,7 +108,7 @@ void RasterSurface::notePainted(const QRectF &bounds)
                                std::max(m_painted->bottom(), bounds.bottom())));
 }
 
-void RasterSurface::onScale(double, double, double, double)
+void RasterSurface::onScale(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/)
 {
     // Points already gathered were mapped with the old scale; they keep it.
 }
@@ -119,12 +120,12 @@ void RasterSurface::onCls()
     markDirty(QRectF(QPointF(0, 0), logicalSize()));
 }
 
-void RasterSurface::onDrawWidth(int)
+void RasterSurface::onDrawWidth(int /*width*/)
 {
     flush();
 }
 
-void RasterSurface::onPSet(float, float, QPointF pixel)
+void RasterSurface::onPSet(float /*x*/, float /*y*/, QPointF pixel)
 {
     flush();
     if (!m_clip.contains(pixel))
@@ -138,7 +139,8 @@ void RasterSurface::onPSet(float, float, QPointF pixel)
     markDirty(dot);
 }
 
-void RasterSurface::onLine(float, float, ColorWord colour, QPointF fromPixel, QPointF toPixel)
+void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF fromPixel,
+                           QPointF toPixel)
 {
     const auto part = clipped(fromPixel, toPixel, m_clip);
     if (!part) {

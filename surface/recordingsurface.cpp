@@ -17,12 +17,13 @@ void RecordingSurface::onDrawWidth(int width)
     m_operations.push_back({.kind = Kind::DrawWidth, .width = width});
 }
 
-void RecordingSurface::onPSet(float x, float y, QPointF)
+void RecordingSurface::onPSet(float x, float y, QPointF /*pixel*/)
 {
     m_operations.push_back({.kind = Kind::PSet, .x = x, .y = y});
 }
 
-void RecordingSurface::onLine(float x, float y, ColorWord colour, QPointF, QPointF)
+void RecordingSurface::onLine(float x, float y, ColorWord colour, QPointF /*fromPixel*/,
+                              QPointF /*toPixel*/)
 {
     m_operations.push_back({.kind = Kind::Line, .x = x, .y = y, .colour = colour});
 }

@@ -41,7 +41,7 @@ public:
             return QString::number((below(8001) - 4000) / 1000.0, 'g', 6);
         switch (below(12)) {
         case 0:
-            return QString();
+            return {};
         case 1:
             return QString::number(below(2001) - 1000);
         case 2:

@@ -238,7 +238,7 @@ void Form1::Command2_Click()
     QCoreApplication::exit(0);
 }
 
-void Form1::Picture1_MouseMove(int, int, float x, float y)
+void Form1::Picture1_MouseMove(int /*button*/, int /*shift*/, float x, float y)
 {
     Label3->setText(QLatin1Char('(') + singleText(x) + QStringLiteral(", ") + singleText(y) +
                     QLatin1Char(')'));

@@ -1,5 +1,6 @@
 #include "singletext.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -31,16 +32,16 @@ QString singleText(float value)
         return QStringLiteral("0");
 
     // d.ddddddE±xx with as few digits as read back the same.
-    char buffer[32];
-    char *end = buffer;
+    std::array<char, 32> buffer{};
+    char *end = buffer.data();
     for (int digits = 1; digits <= MaxDigits; ++digits) {
-        end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
-                            digits - 1)
+        end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                            std::chars_format::scientific, digits - 1)
                   .ptr;
-        if (readsBack(buffer, end, value))
+        if (readsBack(buffer.data(), end, value))
             break;
     }
-    const std::string text(buffer, end);
+    const std::string text(buffer.data(), end);
     const std::size_t e = text.find('e');
     const bool negative = text[0] == '-';
     std::string digits;
