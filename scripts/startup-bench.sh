@@ -25,16 +25,20 @@ now_us() { echo $(( $(date +%s%N) / 1000 )); }
 # One launch: prints "<microseconds to mapped> <resident kB>".
 measure() {
     local binary=$1 title=$2 plot=$3
-    local start window pid
+    local start window pid log=/tmp/wave-bench-$$.log
     start=$(now_us)
-    "$binary" >/dev/null 2>&1 &
+    "$binary" >/dev/null 2>"$log" &
     pid=$!
     local tries=0
     until window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) &&
           [[ -n $window ]]; do
         if ((++tries > 3000)) || ! kill -0 "$pid" 2>/dev/null; then
-            echo "$binary: no window \"$title\" appeared" >&2
+            echo "$binary: no window \"$title\" appeared after $tries tries" \
+                 "($(kill -0 "$pid" 2>/dev/null && echo "still running" || echo "it exited"))" >&2
             kill "$pid" 2>/dev/null || true
+            wait "$pid" 2>/dev/null
+            echo "exit status $?; its messages:" >&2
+            cat "$log" >&2
             return 1
         fi
         sleep 0.002
