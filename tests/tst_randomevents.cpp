@@ -182,14 +182,9 @@ void TestRandomEvents::randomSession()
             QTest::mouseMove(form.windowHandle(), at);
             QCoreApplication::processEvents();
             const QPointF units = reference.toUnits(QPointF(at));
-            const auto single = [](double v) {
-                return std::isfinite(v) && std::fabs(v) > 3.4028234663852886e38
-                           ? (v < 0 ? -INFINITY : INFINITY)
-                           : float(v);
-            };
             const QString expected =
                 QStringLiteral("(%1, %2)")
-                    .arg(singleText(single(units.x())), singleText(single(units.y())));
+                    .arg(singleText(toSingle(units.x())), singleText(toSingle(units.y())));
             QCOMPARE(form.Label3->text(), expected);
         } else if (kind >= 95 && kind < 98) {
             form.resize(300 + random.below(1300), 200 + random.below(800));

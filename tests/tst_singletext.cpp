@@ -15,6 +15,8 @@ private slots:
     void writes_data();
     void writes();
     void ignoresTheLocale();
+    void unitsBeyondTheSingleRangeBecomeInfinite_data();
+    void unitsBeyondTheSingleRangeBecomeInfinite();
 };
 
 void TestSingleText::writes_data()
@@ -58,6 +60,24 @@ void TestSingleText::ignoresTheLocale()
     QCOMPARE(singleText(12345.5f), QString("12345.5"));
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());
+}
+
+void TestSingleText::unitsBeyondTheSingleRangeBecomeInfinite_data()
+{
+    QTest::addColumn<double>("units");
+    QTest::addColumn<float>("single");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("ordinary, rounded") << 1.1 << 1.1f;
+    QTest::newRow("largest float") << double(FLT_MAX) << FLT_MAX;
+    QTest::newRow("beyond, positive") << 6e38 << inf;
+    QTest::newRow("beyond, negative") << -6e38 << -inf;
+}
+
+void TestSingleText::unitsBeyondTheSingleRangeBecomeInfinite()
+{
+    QFETCH(double, units);
+    QFETCH(float, single);
+    QCOMPARE(toSingle(units), single);
 }
 
 QTEST_APPLESS_MAIN(TestSingleText)

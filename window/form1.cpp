@@ -29,41 +29,79 @@ QRect twips(int left, int top, int width, int height)
     return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
 }
 
+// Each control is known by its name (tests and tools find it by that), by an
+// accessible name that says what it is, and by its place in its container.
 template <typename Widget>
-Widget *place(Widget *widget, const QRect &geometry, const QString &accessibleName)
+Widget *place(Widget *widget, const char *name, const QRect &geometry,
+              const QString &accessibleName)
 {
+    widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(geometry);
     widget->setAccessibleName(accessibleName);
     return widget;
 }
 
-QLabel *label(const QString &text, QWidget *parent, const QRect &geometry)
+QLabel *label(const char *name, const QString &text, QWidget *parent, const QRect &geometry)
 {
-    auto *l = place(new QLabel(text, parent), geometry, text);
+    auto *l = place(new QLabel(text, parent), name, geometry, text);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
-QLineEdit *textBox(const QString &text, QWidget *parent, const QRect &geometry,
+QLineEdit *textBox(const char *name, const QString &text, QWidget *parent, const QRect &geometry,
                    const QString &accessibleName)
 {
-    return place(new QLineEdit(text, parent), geometry, accessibleName);
+    return place(new QLineEdit(text, parent), name, geometry, accessibleName);
 }
 
-QCheckBox *checkBox(QWidget *parent, const QRect &geometry, const QString &accessibleName)
+QPushButton *button(const char *name, const QString &text, QWidget *parent, const QRect &geometry)
 {
-    auto *box =
-        place(new QCheckBox(QStringLiteral("Plot this wave"), parent), geometry, accessibleName);
-    box->setChecked(true);
-    return box;
-}
-
-QPushButton *button(const QString &text, QWidget *parent, const QRect &geometry)
-{
-    auto *b = place(new QPushButton(text, parent), geometry, text);
+    auto *b = place(new QPushButton(text, parent), name, geometry, text);
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
+}
+
+// The frame of one wave: its frequency and amplitude fields and its check box.
+// The two frames differ only in where their fields start and how wide they are.
+struct WaveFrame
+{
+    QGroupBox *frame;
+    QLabel *frequencyLabel;
+    QLineEdit *frequency;
+    QLabel *amplitudeLabel;
+    QLineEdit *amplitude;
+    QCheckBox *plot;
+};
+
+WaveFrame waveFrame(QWidget *parent, int wave, int left, int fieldLeft, int fieldWidth)
+{
+    const QString title = QStringLiteral("Wave %1").arg(wave);
+    // Wave 1 has Text1, Text2 and Label1(0), Label2(0); wave 2 Text3, Text4 and index 1.
+    const QByteArray index = QByteArray::number(wave - 1);
+    const QByteArray frameName = "Frame" + QByteArray::number(wave);
+    const QByteArray label1 = "Label1(" + index + ")";
+    const QByteArray label2 = "Label2(" + index + ")";
+    const QByteArray frequencyName = "Text" + QByteArray::number(2 * wave - 1);
+    const QByteArray amplitudeName = "Text" + QByteArray::number(2 * wave);
+    const QByteArray checkName = "Check" + QByteArray::number(wave);
+
+    WaveFrame w{};
+    w.frame = place(new QGroupBox(title, parent), frameName.constData(),
+                    twips(left, 6360, 4455, 1695), title);
+    w.frequencyLabel = label(label1.constData(), QStringLiteral("Frequency (Hz) :"), w.frame,
+                             twips(120, 360, 1335, 255));
+    w.frequency = textBox(frequencyName.constData(), QStringLiteral("1"), w.frame,
+                          twips(fieldLeft, 360, fieldWidth, 285), title + " frequency (Hz)");
+    w.amplitudeLabel = label(label2.constData(), QStringLiteral("Amplitude :"), w.frame,
+                             twips(120, 840, 1215, 255));
+    w.amplitude = textBox(amplitudeName.constData(), QStringLiteral("1"), w.frame,
+                          twips(fieldLeft, 840, fieldWidth, 285), title + " amplitude");
+    w.plot =
+        place(new QCheckBox(QStringLiteral("Plot this wave"), w.frame), checkName.constData(),
+              twips(fieldLeft, 1320, fieldWidth, 255), QStringLiteral("Plot wave %1").arg(wave));
+    w.plot->setChecked(true);
+    return w;
 }
 
 // Liberation Sans has Arial's metrics, so the captions fit their boxes as they
@@ -121,10 +159,11 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     resize(969, 543);
     setFont(windowFont());
 
-    Picture1 = new PictureBox(twips(0, 0, 14535, 6255).size(), this);
-    Picture1->setAccessibleName(QStringLiteral("Plot area"));
+    const QRect plotArea = twips(0, 0, 14535, 6255);
+    Picture1 = place(new PictureBox(plotArea.size(), this), "Picture1", plotArea,
+                     QStringLiteral("Plot area"));
 
-    Label3 = place(new QLabel(QStringLiteral("X,Y"), Picture1), twips(0, 0, 2175, 375),
+    Label3 = place(new QLabel(QStringLiteral("X,Y"), Picture1), "Label3", twips(0, 0, 2175, 375),
                    QStringLiteral("Pointer position"));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(readoutFont());
@@ -134,56 +173,29 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     // The readout sits on the plot: pointer moves over it belong to the plot.
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    Frame1 = place(new QGroupBox(QStringLiteral("Wave 1"), this), twips(120, 6360, 4455, 1695),
-                   QStringLiteral("Wave 1"));
-    Label1[0] = label(QStringLiteral("Frequency (Hz) :"), Frame1, twips(120, 360, 1335, 255));
-    Text1 = textBox(QStringLiteral("1"), Frame1, twips(1560, 360, 2055, 285),
-                    QStringLiteral("Wave 1 frequency (Hz)"));
-    Label2[0] = label(QStringLiteral("Amplitude :"), Frame1, twips(120, 840, 1215, 255));
-    Text2 = textBox(QStringLiteral("1"), Frame1, twips(1560, 840, 2055, 285),
-                    QStringLiteral("Wave 1 amplitude"));
-    Check1 = checkBox(Frame1, twips(1560, 1320, 2055, 255), QStringLiteral("Plot wave 1"));
+    const WaveFrame wave1 = waveFrame(this, 1, 120, 1560, 2055);
+    Frame1 = wave1.frame;
+    Label1[0] = wave1.frequencyLabel;
+    Text1 = wave1.frequency;
+    Label2[0] = wave1.amplitudeLabel;
+    Text2 = wave1.amplitude;
+    Check1 = wave1.plot;
 
-    Frame2 = place(new QGroupBox(QStringLiteral("Wave 2"), this), twips(4800, 6360, 4455, 1695),
-                   QStringLiteral("Wave 2"));
-    Label1[1] = label(QStringLiteral("Frequency (Hz) :"), Frame2, twips(120, 360, 1335, 255));
-    Text3 = textBox(QStringLiteral("1"), Frame2, twips(1680, 360, 1935, 285),
-                    QStringLiteral("Wave 2 frequency (Hz)"));
-    Label2[1] = label(QStringLiteral("Amplitude :"), Frame2, twips(120, 840, 1215, 255));
-    Text4 = textBox(QStringLiteral("1"), Frame2, twips(1680, 840, 1935, 285),
-                    QStringLiteral("Wave 2 amplitude"));
-    Check2 = checkBox(Frame2, twips(1680, 1320, 1935, 255), QStringLiteral("Plot wave 2"));
+    const WaveFrame wave2 = waveFrame(this, 2, 4800, 1680, 1935);
+    Frame2 = wave2.frame;
+    Label1[1] = wave2.frequencyLabel;
+    Text3 = wave2.frequency;
+    Label2[1] = wave2.amplitudeLabel;
+    Text4 = wave2.amplitude;
+    Check2 = wave2.plot;
 
-    Label4 =
-        label(QStringLiteral("Phase difference (pi values) ="), this, twips(9360, 6360, 2295, 375));
+    Label4 = label("Label4", QStringLiteral("Phase difference (pi values) ="), this,
+                   twips(9360, 6360, 2295, 375));
     Label4->setWordWrap(true);
-    Text5 = textBox(QStringLiteral("0.5"), this, twips(11760, 6360, 2175, 375),
+    Text5 = textBox("Text5", QStringLiteral("0.5"), this, twips(11760, 6360, 2175, 375),
                     QStringLiteral("Phase difference (pi values)"));
-    Command1 = button(QStringLiteral("Plot"), this, twips(9360, 6840, 5055, 615));
-    Command2 = button(QStringLiteral("Exit"), this, twips(9360, 7440, 5055, 615));
-
-    const std::array<std::pair<QWidget *, const char *>, 18> names{{
-        {Picture1, "Picture1"},
-        {Label3, "Label3"},
-        {Frame1, "Frame1"},
-        {Label1[0], "Label1(0)"},
-        {Text1, "Text1"},
-        {Label2[0], "Label2(0)"},
-        {Text2, "Text2"},
-        {Check1, "Check1"},
-        {Frame2, "Frame2"},
-        {Label1[1], "Label1(1)"},
-        {Text3, "Text3"},
-        {Label2[1], "Label2(1)"},
-        {Text4, "Text4"},
-        {Check2, "Check2"},
-        {Label4, "Label4"},
-        {Text5, "Text5"},
-        {Command1, "Command1"},
-        {Command2, "Command2"},
-    }};
-    for (const auto &[widget, name] : names)
-        widget->setObjectName(QString::fromLatin1(name));
+    Command1 = button("Command1", QStringLiteral("Plot"), this, twips(9360, 6840, 5055, 615));
+    Command2 = button("Command2", QStringLiteral("Exit"), this, twips(9360, 7440, 5055, 615));
 
     const std::array<QWidget *, 10> tabOrder{Picture1, Text1,  Text2,    Text3,    Text4,
                                              Check1,   Check2, Command1, Command2, Text5};

@@ -1,25 +1,13 @@
 #include "picturebox.h"
 
+#include "singletext.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 
-#include <cfloat>
-#include <cmath>
-#include <limits>
-
 namespace {
-
-// A unit beyond the single range (a scale fitted to huge amplitudes) shows as
-// an infinity rather than wrapping into garbage.
-float toSingle(double value)
-{
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX)
-        return value < 0 ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
 
 int buttonMask(Qt::MouseButtons buttons)
 {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -21,6 +22,14 @@ bool readsBack(const char *first, const char *last, float value)
 }
 
 } // namespace
+
+float toSingle(double value)
+{
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        return value < 0 ? -std::numeric_limits<float>::infinity()
+                         : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
 
 QString singleText(float value)
 {
