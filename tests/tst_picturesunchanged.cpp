@@ -1,0 +1,150 @@
+// Pins what PlotWaves draws, operation by operation and pixel by pixel, at
+// the defaults and for each kind of odd input the README lists. The fixture
+// was written by the program as it stood before its surfaces were reworked;
+// any change to the curves, the scale or the raster drawing shows up here.
+// To write it anew after an intended change:
+//   WAVE_WRITE_FIXTURE=tests/data/pictures.txt tst_picturesunchanged
+#include "module1.h"
+#include "rastersurface.h"
+#include "recordingsurface.h"
+#include "wavesettings.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtTest>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    WaveSettings settings;
+};
+
+WaveSettings settings(const char *f1, const char *a1, const char *f2, const char *a2,
+                      const char *phase, int on1, int on2)
+{
+    WaveSettings s;
+    s.texts = {f1, a1, f2, a2, phase};
+    s.values = {on1, on2};
+    return s;
+}
+
+const Case Cases[] = {
+    {"defaults", WaveSettings{}},
+    {"wave 1 only", settings("1", "1", "1", "1", "0.5", 1, 0)},
+    {"wave 2 only", settings("1", "1", "1", "1", "0.5", 0, 1)},
+    {"neither wave", settings("2", "3", "2", "3", "0", 0, 0)},
+    {"empty frequency", settings("", "1", "1", "1", "0.5", 1, 1)},
+    {"abc amplitude", settings("1", "abc", "1", "1", "0.5", 1, 1)},
+    {"hexadecimal and inf", settings("0x1A", "1", "inf", "1", "0.5", 1, 1)},
+    {"trailing text", settings("2Hz", "1,5", "3e", "1", "0.5", 1, 1)},
+    {"beats", settings("1", "1", "1.1", "1", "0", 1, 1)},
+    {"destructive", settings("1", "1", "1", "1", "1", 1, 1)},
+    {"amplitude beyond doubles", settings("1", "1e999", "1", "1", "0.5", 1, 1)},
+    {"phase product overflows", settings("1", "1", "1", "1", "1e308", 1, 1)},
+    {"one wave of amplitude 0", settings("1", "0", "1", "1", "0.5", 1, 0)},
+    {"amplitudes cancel", settings("1", "2", "1", "-2", "0.5", 1, 1)},
+    {"extent overflows", settings("1", "1.7e308", "1", "1", "0.5", 1, 0)},
+    {"two amplitudes of 5e307", settings("1", "5e307", "1", "5e307", "0.5", 1, 1)},
+    {"wave 2 alone with 1e308", settings("1", "1", "1", "1e308", "0.5", 0, 1)},
+    {"amplitude too small to scale", settings("1", "1e-323", "1", "1", "0.5", 1, 0)},
+    {"tiny amplitude that scales", settings("1", "1e-300", "1", "1", "0.5", 1, 0)},
+    {"negative amplitude", settings("1.5", "-2", "0.7", "-3", "0.25", 1, 0)},
+    {"frequency overflows at once", settings("1e308", "1", "1", "1", "0.5", 1, 0)},
+    {"frequency overflows part way", settings("1", "1", "1e307", "1", "0.5", 0, 1)},
+    {"amplitude beyond singles", settings("1", "1e39", "1", "1", "0.5", 1, 0)},
+    {"sum beyond singles", settings("0", "3e38", "0", "3e38", "0", 1, 1)},
+};
+
+QByteArray imageHash(const QImage &image)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                    qsizetype(image.width()) * 4));
+    return hash.result().toHex().left(16);
+}
+
+QByteArray operationsHash(const std::vector<RecordingSurface::Operation> &ops)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto &op : ops) {
+        char line[200];
+        std::snprintf(line, sizeof line, "%d %a %a %a %a %d %a %a %u\n", int(op.kind), op.x1, op.y1,
+                      op.x2, op.y2, op.width, double(op.x), double(op.y), op.colour);
+        hash.addData(QByteArrayView(line));
+    }
+    return QByteArray::number(qulonglong(ops.size())) + ':' + hash.result().toHex().left(16);
+}
+
+// One line per case: what a second Plot with the case's values leaves after
+// a first one at the defaults.
+QByteArray describe(const Case &c)
+{
+    const QSize size(969, 417);
+    RecordingSurface recording{QSizeF(size)};
+    RasterSurface raster1(size, 1.0);
+    RasterSurface raster2(size, 2.0);
+    PlotSurface *surfaces[] = {&recording, &raster1, &raster2};
+    bool refused = false;
+    for (PlotSurface *surface : surfaces) {
+        Module1::PlotWaves(WaveSettings{}, *surface);
+        try {
+            Module1::PlotWaves(c.settings, *surface);
+        } catch (const std::exception &) {
+            refused = true;
+        }
+    }
+    const ScaleMap &scale = raster1.scaleMap();
+    char top[64];
+    std::snprintf(top, sizeof top, "%a %a", scale.y1(), scale.y2());
+    return QByteArray(c.name) + '|' + (refused ? "refused" : "drawn") + '|' + top + '|' +
+           operationsHash(recording.operations()) + '|' + imageHash(raster1.image()) + '|' +
+           imageHash(raster2.image());
+}
+
+} // namespace
+
+class TestPicturesUnchanged : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sameAsBefore_data();
+    void sameAsBefore();
+};
+
+void TestPicturesUnchanged::sameAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<int>("index");
+
+    const QByteArray path = qgetenv("WAVE_WRITE_FIXTURE");
+    if (!path.isEmpty()) {
+        QFile out(QString::fromLocal8Bit(path));
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const Case &c : Cases)
+            out.write(describe(c) + '\n');
+    }
+
+    QFile fixture(QStringLiteral(WAVE_FIXTURE_DIR "/pictures.txt"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = fixture.readAll().trimmed().split('\n');
+    QCOMPARE(lines.size(), qsizetype(std::size(Cases)));
+    for (int i = 0; i < int(std::size(Cases)); ++i)
+        QTest::newRow(Cases[i].name) << lines[i] << i;
+}
+
+void TestPicturesUnchanged::sameAsBefore()
+{
+    QFETCH(QByteArray, expected);
+    QFETCH(int, index);
+    QCOMPARE(describe(Cases[index]), expected);
+}
+
+QTEST_GUILESS_MAIN(TestPicturesUnchanged)
+#include "tst_picturesunchanged.moc"
