@@ -1,5 +1,6 @@
 // PlotWaves at the defaults on the raster and the recording surface, and the
 // floor of any full redraw: Cls alone on the same retained image.
+#include "formlayout.h"
 #include "module1.h"
 #include "rastersurface.h"
 #include "recordingsurface.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QSize PlotSize(969, 417);
+constexpr QSize PlotSize = FormLayout::plotSize();
 
 void BM_PlotWavesRaster(benchmark::State &state)
 {

@@ -15,12 +15,12 @@ namespace {
 std::optional<double> read(std::string_view text)
 {
     try {
-        const double value = readNumber(text, "field");
+        const double value = readNumber(text, WaveSource::Field::Text1);
         if (!std::isfinite(value))
             std::abort();
         return value;
     } catch (const PlotError &error) {
-        if (*error.what() == '\0')
+        if (error.reason() != PlotError::Reason::NumberOutOfRange || error.excerpt().empty())
             std::abort();
         return std::nullopt;
     }

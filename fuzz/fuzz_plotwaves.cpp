@@ -2,7 +2,9 @@
 // the two switches (its low two bits); the rest, split at newlines, gives the
 // five fields in the order Text1 .. Text5. One surface serves every input, so
 // each call also meets the scale and picture the previous ones left.
+#include "formlayout.h"
 #include "module1.h"
+#include "paintedbounds.h"
 #include "ploterror.h"
 #include "rastersurface.h"
 #include "wavesettings.h"
@@ -13,6 +15,8 @@
 #include <string_view>
 
 namespace {
+
+constexpr QSize PlotSize = FormLayout::plotSize();
 
 WaveSettings settingsFrom(std::string_view input)
 {
@@ -45,7 +49,9 @@ void check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static RasterSurface surface(QSize(969, 417));
+    static RasterSurface surface(PlotSize);
+    static PaintedBounds painted;
+    surface.setPaintProbe(&painted);
     const WaveSettings settings =
         settingsFrom(std::string_view(reinterpret_cast<const char *>(data), size));
 
@@ -55,12 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Module1::PlotWaves(settings, surface);
         completed = true;
     } catch (const PlotError &error) {
-        check(*error.what() != '\0');
+        check(!error.fields().empty());
     }
 
     // The scale is always one that can be drawn with.
     const ScaleMap &after = surface.scaleMap();
-    check(ScaleMap::isUsable(after.x1(), after.y1(), after.x2(), after.y2(), after.pixels()));
+    check(ScaleMap::fit(after.x1(), after.y1(), after.x2(), after.y2(), after.pixels()) ==
+          ScaleMap::Fit::Usable);
     // Neither wave chosen: nothing changes.
     if (completed && settings.values[0] == 0 && settings.values[1] == 0)
         check(after.y1() == before.y1() && after.y2() == before.y2());
@@ -68,12 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Nothing handed to the painter lies outside the clip around the image,
     // so no non-finite or far-off coordinate ever reaches the rasteriser.
     surface.image();
-    const QRectF painted = surface.paintedBounds();
-    if (!painted.isNull()) {
-        check(std::isfinite(painted.left()) && std::isfinite(painted.right()) &&
-              std::isfinite(painted.top()) && std::isfinite(painted.bottom()));
-        const QRectF allowed = surface.clipRect().adjusted(-2, -2, 2, 2);
-        check(allowed.contains(painted));
+    const QRectF bounds = painted.bounds();
+    if (!bounds.isNull()) {
+        check(std::isfinite(bounds.left()) && std::isfinite(bounds.right()) &&
+              std::isfinite(bounds.top()) && std::isfinite(bounds.bottom()));
+        check(PaintedBounds::allowed(PlotSize).adjusted(-2, -2, 2, 2).contains(bounds));
     }
     return 0;
 }

@@ -2,11 +2,9 @@
 
 #include "ploterror.h"
 
-#include <cerrno>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
+#include <charconv>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -20,16 +18,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-// strtod in the "C" locale, whatever the process's locale is.
-double parseInCLocale(const std::string &number, bool &overflow)
-{
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    errno = 0;
-    const double value = strtod_l(number.c_str(), nullptr, cLocale);
-    overflow = errno == ERANGE && std::isinf(value);
-    return value;
-}
-
 std::string excerpt(std::string_view number)
 {
     constexpr std::size_t longest = 24;
@@ -40,7 +28,7 @@ std::string excerpt(std::string_view number)
 
 } // namespace
 
-double readNumber(std::string_view text, std::string_view what)
+double readNumber(std::string_view text, WaveSource::Field field)
 {
     std::size_t i = 0;
     const std::size_t n = text.size();
@@ -48,37 +36,61 @@ double readNumber(std::string_view text, std::string_view what)
         ++i;
 
     const std::size_t start = i;
+    const bool negative = i < n && text[i] == '-';
     if (i < n && (text[i] == '+' || text[i] == '-'))
         ++i;
+    const std::size_t mantissa = i;
+
+    // The power of ten of the first digit that is not 0, counted as if the
+    // number had no exponent; it tells an overflow from an underflow.
+    long leadingPower = 0;
+    bool nonZero = false;
     std::size_t digits = 0;
-    for (; i < n && isDigit(text[i]); ++i)
-        ++digits;
+    for (; i < n && isDigit(text[i]); ++i, ++digits)
+        if (!nonZero && text[i] != '0')
+            nonZero = true;
+        else if (nonZero)
+            ++leadingPower;
     if (i < n && text[i] == '.') {
         ++i;
-        for (; i < n && isDigit(text[i]); ++i)
-            ++digits;
+        for (; i < n && isDigit(text[i]); ++i, ++digits)
+            if (!nonZero) {
+                --leadingPower;
+                nonZero = text[i] != '0';
+            }
     }
     if (digits == 0)
         return 0.0;
 
     // An exponent counts only when digits follow the e and its sign.
+    long exponent = 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
+        const bool negativeExponent = j < n && text[j] == '-';
         if (j < n && (text[j] == '+' || text[j] == '-'))
             ++j;
         if (j < n && isDigit(text[j])) {
-            while (j < n && isDigit(text[j]))
-                ++j;
+            for (; j < n && isDigit(text[j]); ++j)
+                if (exponent < 100'000)
+                    exponent = exponent * 10 + (text[j] - '0');
+            if (negativeExponent)
+                exponent = -exponent;
             i = j;
         }
     }
 
+    // from_chars reads the C grammar in every locale but takes no plus sign.
     const std::string_view number = text.substr(start, i - start);
-    bool overflow = false;
-    const double value = parseInCLocale(std::string(number), overflow);
-    if (overflow)
-        throw PlotError("The " + std::string(what) + " (" + excerpt(number) +
-                        ") is too large: it is beyond the range of numbers this program can "
-                        "work with.");
-    return value;
+    const std::string_view unsignedPart = text.substr(mantissa, i - mantissa);
+    double value = 0.0;
+    const auto result =
+        std::from_chars(unsignedPart.data(), unsignedPart.data() + unsignedPart.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Beyond the range either way: a magnitude of 1 or more overflows,
+        // less underflows to 0.
+        if (leadingPower + exponent >= 0)
+            throw PlotError(PlotError::Reason::NumberOutOfRange, {field}, excerpt(number));
+        value = 0.0;
+    }
+    return negative ? -value : value;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wavesource.h"
+
 #include <string_view>
 
 // Reads a field's text the way the window always has: leading blanks are
@@ -8,6 +10,7 @@
 // is ignored. Text that does not begin with a number reads 0. The period is
 // the decimal point whatever the locale.
 //
-// A number too small for a double reads 0; one beyond the double range throws
-// PlotError, naming `what` ("the amplitude of wave 1") in its message.
-double readNumber(std::string_view text, std::string_view what);
+// A number too small for a double reads 0 (of its sign); one beyond the
+// double range throws PlotError (NumberOutOfRange) for `field`, with the
+// start of the number as its excerpt.
+double readNumber(std::string_view text, WaveSource::Field field);

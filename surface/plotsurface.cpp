@@ -1,22 +1,21 @@
 #include "plotsurface.h"
 
-#include "ploterror.h"
+#include "surfaceerror.h"
 
 #include <cmath>
-#include <string>
 
-PlotSurface::PlotSurface(QSizeF logicalSize) : m_map(ScaleMap::twips(logicalSize)) {}
+using Kind = DrawOperation::Kind;
+
+PlotSurface::PlotSurface(QSizeF logicalSize)
+    : m_map(ScaleMap::twips(logicalSize)), m_displayList(m_map)
+{}
 
 void PlotSurface::Scale(double x1, double y1, double x2, double y2)
 {
-    if (!ScaleMap::isUsable(x1, y1, x2, y2, m_map.pixels())) {
-        const bool zero = (x1 == x2) || (y1 == y2);
-        throw PlotError(zero ? "The plot area cannot be given a scale of zero height or width: "
-                               "there would be nothing to draw on."
-                             : "The plot area cannot be given a scale this large: the numbers "
-                               "are beyond what can be drawn.");
-    }
+    if (ScaleMap::fit(x1, y1, x2, y2, m_map.pixels()) != ScaleMap::Fit::Usable)
+        throw SurfaceError("Scale: no usable mapping onto the surface");
     m_map = ScaleMap(x1, y1, x2, y2, m_map.pixels());
+    m_displayList.append({.kind = Kind::Scale, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2});
     onScale(x1, y1, x2, y2);
 }
 
@@ -25,26 +24,26 @@ void PlotSurface::Cls()
     // Erasing also returns the pen to the origin of the current scale.
     m_penX = 0.0f;
     m_penY = 0.0f;
+    m_displayList.erased(m_map, m_drawWidth);
     onCls();
 }
 
 void PlotSurface::DrawWidth(int width)
 {
     if (width < 1 || width > MaxDrawWidth)
-        throw PlotError("The pen width must be between 1 and " + std::to_string(MaxDrawWidth) +
-                        " pixels.");
+        throw SurfaceError("DrawWidth: width out of range");
     m_drawWidth = width;
+    m_displayList.append({.kind = Kind::DrawWidth, .width = width});
     onDrawWidth(width);
 }
 
 QPointF PlotSurface::checkedPixel(float x, float y) const
 {
     if (!std::isfinite(x) || !std::isfinite(y))
-        throw PlotError("A point of the curve cannot be drawn: its position is not a finite "
-                        "number.");
+        throw SurfaceError("a point whose position is not finite");
     const QPointF pixel = m_map.toPixel(x, y);
     if (!std::isfinite(pixel.x()) || !std::isfinite(pixel.y()))
-        throw PlotError("A point of the curve lies too far outside the plot area to be drawn.");
+        throw SurfaceError("a point too far outside the surface to be placed");
     return pixel;
 }
 
@@ -53,6 +52,7 @@ void PlotSurface::PSet(float x, float y)
     const QPointF pixel = checkedPixel(x, y);
     m_penX = x;
     m_penY = y;
+    m_displayList.append({.kind = Kind::PSet, .x = x, .y = y});
     onPSet(x, y, pixel);
 }
 
@@ -62,5 +62,6 @@ void PlotSurface::Line(float x, float y, ColorWord colour)
     const QPointF from = checkedPixel(m_penX, m_penY);
     m_penX = x;
     m_penY = y;
+    m_displayList.append({.kind = Kind::Line, .x = x, .y = y, .colour = colour});
     onLine(x, y, colour, from, to);
 }

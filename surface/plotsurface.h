@@ -1,6 +1,7 @@
 #pragma once
 
 #include "colorword.h"
+#include "displaylist.h"
 #include "scalemap.h"
 
 #include <QPointF>
@@ -8,8 +9,9 @@
 
 // What the plotting code draws on: a user scale, erasing, a pen with a width
 // and a position, dots and lines. The checks live here, so every surface
-// refuses the same things the same way (by throwing PlotError, leaving its
+// refuses the same things the same way (by throwing SurfaceError, leaving its
 // state as it was); subclasses only carry out operations already accepted.
+// Every surface keeps what it has drawn since it was last erased.
 class PlotSurface
 {
 public:
@@ -19,7 +21,8 @@ public:
     PlotSurface(const PlotSurface &) = delete;
     PlotSurface &operator=(const PlotSurface &) = delete;
 
-    // Scale (x1, y1)-(x2, y2). A scale of zero or infinite extent is refused.
+    // Scale (x1, y1)-(x2, y2). A scale ScaleMap::fit does not find usable is
+    // refused.
     void Scale(double x1, double y1, double x2, double y2);
     void Cls();
     void DrawWidth(int width);
@@ -33,6 +36,7 @@ public:
     QSizeF logicalSize() const { return m_map.pixels(); }
     int drawWidth() const { return m_drawWidth; }
     QPointF penPosition() const { return {m_penX, m_penY}; }
+    const DisplayList &displayList() const { return m_displayList; }
 
     static constexpr int MaxDrawWidth = 32767;
 
@@ -52,4 +56,5 @@ private:
     int m_drawWidth = 1;
     float m_penX = 0.0f;
     float m_penY = 0.0f;
+    DisplayList m_displayList;
 };

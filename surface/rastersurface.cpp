@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace {
 
@@ -84,28 +83,13 @@ const QImage &RasterSurface::image()
     return m_image;
 }
 
-QRect RasterSurface::takeDirtyRect()
+void RasterSurface::changed(const QRectF &logical)
 {
-    flush();
-    return std::exchange(m_dirty, QRect());
-}
-
-void RasterSurface::markDirty(const QRectF &logical)
-{
-    m_dirty |= logical.toAlignedRect() & QRect(QPoint(0, 0), logicalSize().toSize());
-}
-
-void RasterSurface::notePainted(const QRectF &bounds)
-{
-    // Unlike QRectF's union this keeps a bounding box of zero width or height.
-    if (!m_painted) {
-        m_painted = bounds;
+    if (!m_changed)
         return;
-    }
-    m_painted = QRectF(QPointF(std::min(m_painted->left(), bounds.left()),
-                               std::min(m_painted->top(), bounds.top())),
-                       QPointF(std::max(m_painted->right(), bounds.right()),
-                               std::max(m_painted->bottom(), bounds.bottom())));
+    const QRect rect = logical.toAlignedRect() & QRect(QPoint(0, 0), logicalSize().toSize());
+    if (!rect.isEmpty())
+        m_changed(rect);
 }
 
 void RasterSurface::onScale(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/)
@@ -117,7 +101,7 @@ void RasterSurface::onCls()
 {
     m_pending.clear();
     m_image.fill(Qt::black);
-    markDirty(QRectF(QPointF(0, 0), logicalSize()));
+    changed(QRectF(QPointF(0, 0), logicalSize()));
 }
 
 void RasterSurface::onDrawWidth(int /*width*/)
@@ -135,8 +119,9 @@ void RasterSurface::onPSet(float /*x*/, float /*y*/, QPointF pixel)
                     static_cast<int>(std::floor(pixel.y())) - (width - 1) / 2, width, width);
     QPainter painter(&m_image);
     painter.fillRect(dot, toQColor(m_foreColour));
-    notePainted(QRectF(dot.topLeft(), dot.bottomRight()));
-    markDirty(dot);
+    if (m_probe)
+        m_probe->painted(QRectF(dot.topLeft(), dot.bottomRight()));
+    changed(dot);
 }
 
 void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF fromPixel,
@@ -157,6 +142,8 @@ void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF f
         m_pendingWidth = drawWidth();
     }
     m_pending << to;
+    const double grow = drawWidth() + 1.0;
+    changed(QRectF(from, to).normalized().adjusted(-grow, -grow, grow, grow));
 }
 
 void RasterSurface::flush()
@@ -183,8 +170,7 @@ void RasterSurface::flush()
                             Qt::MiterJoin));
         painter.drawLines(m_segments);
     }
-    notePainted(m_pending.boundingRect());
-    const double grow = m_pendingWidth + 1.0;
-    markDirty(m_pending.boundingRect().adjusted(-grow, -grow, grow, grow));
+    if (m_probe)
+        m_probe->painted(m_pending.boundingRect());
     m_pending.clear();
 }

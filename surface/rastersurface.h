@@ -9,7 +9,8 @@
 #include <QRect>
 #include <QSize>
 
-#include <optional>
+#include <functional>
+#include <utility>
 
 // Draws into a retained image it owns: black background, no antialiasing,
 // pen widths and positions in logical pixels whatever the device pixel ratio.
@@ -17,6 +18,10 @@
 // Consecutive line segments of one colour and width are gathered into one
 // polyline and painted together, so a series costs one painter pass and its
 // segments join without gaps; image() paints whatever is still gathered.
+//
+// Whatever changes the picture reports the logical rectangle it changes to
+// the change handler at once, gathered segments included, so whoever shows
+// the image can repaint just that.
 class RasterSurface : public PlotSurface
 {
 public:
@@ -24,13 +29,20 @@ public:
                            ColorWord foreColour = RGB(0, 0, 0));
 
     const QImage &image();
-    // The logical rectangle changed since the last call, for repainting.
-    QRect takeDirtyRect();
 
-    // The bounds of every position handed to the painter so far (polyline
-    // points, dot corners), in logical pixels; empty before any.
-    QRectF paintedBounds() const { return m_painted.value_or(QRectF()); }
-    QRectF clipRect() const { return m_clip; }
+    using ChangeHandler = std::function<void(const QRect &logical)>;
+    void setChangeHandler(ChangeHandler handler) { m_changed = std::move(handler); }
+
+    // Sees every position handed to the painter (polyline points, dot
+    // corners, in logical pixels); for checks of the clipping, unset in the
+    // program.
+    class PaintProbe
+    {
+    public:
+        virtual ~PaintProbe() = default;
+        virtual void painted(const QRectF &bounds) = 0;
+    };
+    void setPaintProbe(PaintProbe *probe) { m_probe = probe; }
 
     // Segments are clipped to the image grown by this margin before they
     // reach the painter, so no coordinate far outside the image does.
@@ -45,8 +57,7 @@ protected:
 
 private:
     void flush();
-    void markDirty(const QRectF &logical);
-    void notePainted(const QRectF &bounds);
+    void changed(const QRectF &logical);
 
     QImage m_image;
     ColorWord m_foreColour;
@@ -55,6 +66,6 @@ private:
     QList<QLineF> m_segments; // kept to reuse its storage
     ColorWord m_pendingColour = 0;
     int m_pendingWidth = 1;
-    QRect m_dirty;
-    std::optional<QRectF> m_painted;
+    ChangeHandler m_changed;
+    PaintProbe *m_probe = nullptr;
 };

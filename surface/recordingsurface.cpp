@@ -1,6 +1,6 @@
 #include "recordingsurface.h"
 
-using Kind = RecordingSurface::Operation::Kind;
+using Kind = DrawOperation::Kind;
 
 void RecordingSurface::onScale(double x1, double y1, double x2, double y2)
 {

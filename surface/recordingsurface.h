@@ -1,34 +1,18 @@
 #pragma once
 
+#include "drawoperation.h"
 #include "plotsurface.h"
 
 #include <vector>
 
-// Keeps every accepted operation with its exact arguments.
+// Keeps every accepted operation with its exact arguments, Cls included,
+// from the moment it is made.
 class RecordingSurface : public PlotSurface
 {
 public:
-    struct Operation
-    {
-        enum class Kind
-        {
-            Scale,
-            Cls,
-            DrawWidth,
-            PSet,
-            Line
-        };
+    using Operation = DrawOperation;
 
-        Kind kind = Kind::Cls;
-        double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0; // Scale
-        int width = 0;                                 // DrawWidth
-        float x = 0.0f, y = 0.0f;                      // PSet, Line
-        ColorWord colour = 0;                          // Line
-
-        bool operator==(const Operation &) const = default;
-    };
-
-    explicit RecordingSurface(QSizeF logicalSize = {969.0, 417.0}) : PlotSurface(logicalSize) {}
+    explicit RecordingSurface(QSizeF logicalSize) : PlotSurface(logicalSize) {}
 
     const std::vector<Operation> &operations() const { return m_operations; }
     void clear() { m_operations.clear(); }

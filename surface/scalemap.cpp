@@ -4,13 +4,17 @@
 
 namespace {
 
-bool usableSpan(double from, double to, double pixels)
+ScaleMap::Fit spanFit(double from, double to, double pixels)
 {
     const double span = to - from;
-    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(span) || span == 0.0)
-        return false;
+    if (!std::isfinite(from) || !std::isfinite(to) || !std::isfinite(span))
+        return ScaleMap::Fit::TooLarge;
+    if (span == 0.0)
+        return ScaleMap::Fit::Zero;
     const double perPixel = span / pixels;
-    return std::isfinite(perPixel) && perPixel != 0.0;
+    if (!std::isfinite(perPixel))
+        return ScaleMap::Fit::TooLarge;
+    return perPixel == 0.0 ? ScaleMap::Fit::TooSmall : ScaleMap::Fit::Usable;
 }
 
 } // namespace
@@ -25,10 +29,10 @@ ScaleMap ScaleMap::twips(QSizeF pixels)
     return {0.0, 0.0, pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel, pixels};
 }
 
-bool ScaleMap::isUsable(double x1, double y1, double x2, double y2, QSizeF pixels)
+ScaleMap::Fit ScaleMap::fit(double x1, double y1, double x2, double y2, QSizeF pixels)
 {
-    return pixels.width() > 0 && pixels.height() > 0 && usableSpan(x1, x2, pixels.width()) &&
-           usableSpan(y1, y2, pixels.height());
+    const Fit horizontal = spanFit(x1, x2, pixels.width());
+    return horizontal != Fit::Usable ? horizontal : spanFit(y1, y2, pixels.height());
 }
 
 QPointF ScaleMap::toPixel(double x, double y) const

@@ -11,15 +11,23 @@ class ScaleMap
 public:
     static constexpr double TwipsPerPixel = 15.0;
 
+    // Whether a scale can be mapped onto a surface of the given size.
+    enum class Fit
+    {
+        Usable,
+        Zero,     // a span of zero: nothing to draw on
+        TooSmall, // a span so small that a pixel's worth of units is 0
+        TooLarge  // a span beyond the range of doubles, or not finite
+    };
+
     ScaleMap() = default;
     ScaleMap(double x1, double y1, double x2, double y2, QSizeF pixels);
 
     // The mapping a surface has before any Scale: twips from the top-left corner.
     static ScaleMap twips(QSizeF pixels);
 
-    // A scale is usable when both spans are finite and not zero, and so are
-    // the units per pixel derived from them.
-    static bool isUsable(double x1, double y1, double x2, double y2, QSizeF pixels);
+    // The one rule for which scales are usable, horizontal span first.
+    static Fit fit(double x1, double y1, double x2, double y2, QSizeF pixels);
 
     QPointF toPixel(double x, double y) const;
     QPointF toUnits(QPointF pixel) const;

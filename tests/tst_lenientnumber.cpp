@@ -8,6 +8,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
+
+using Field = WaveSource::Field;
 
 class TestLenientNumber : public QObject
 {
@@ -53,6 +56,10 @@ void TestLenientNumber::reads_data()
     QTest::newRow("infinity is not a number here") << QByteArray("inf") << 0.0;
     QTest::newRow("nan is not a number here") << QByteArray("nan") << 0.0;
     QTest::newRow("too small reads as 0") << QByteArray("1e-400") << 0.0;
+    QTest::newRow("too small, many leading zeros")
+        << QByteArray("0.000000000000000000001e-300") << 0.0;
+    QTest::newRow("too small keeps its sign") << QByteArray("-1e-400") << -0.0;
+    QTest::newRow("large mantissa, small exponent") << QByteArray("123456e-5") << 1.23456;
     QTest::newRow("long exponent of zeros") << QByteArray("1e0000000000000000000002") << 100.0;
     QTest::newRow("largest double")
         << QByteArray("1.7976931348623157e308") << std::numeric_limits<double>::max();
@@ -67,29 +74,35 @@ void TestLenientNumber::reads()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, expected);
-    const double value = readNumber(std::string_view(text.constData(), text.size()), "field");
+    const double value = readNumber(std::string_view(text.constData(), text.size()), Field::Text1);
     QCOMPARE(value, expected);
+    QCOMPARE(std::signbit(value), std::signbit(expected));
 }
 
 void TestLenientNumber::beyondDoubleRangeIsAnError_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::newRow("1e309") << QByteArray("1e309");
-    QTest::newRow("negative huge") << QByteArray("-2e400");
-    QTest::newRow("just past the largest double") << QByteArray("1.8e308");
-    QTest::newRow("many digits") << QByteArray(400, '9');
+    QTest::addColumn<QByteArray>("excerpt");
+    QTest::newRow("1e309") << QByteArray("1e309") << QByteArray("1e309");
+    QTest::newRow("negative huge") << QByteArray(" -2e400x") << QByteArray("-2e400");
+    QTest::newRow("just past the largest double")
+        << QByteArray("1.7976931348623159e308") << QByteArray("1.7976931348623159e308");
+    QTest::newRow("leading zeros do not make it small")
+        << QByteArray("000.00012e313") << QByteArray("000.00012e313");
+    QTest::newRow("many digits, shortened") << QByteArray(400, '9') << QByteArray(24, '9') + "...";
 }
 
 void TestLenientNumber::beyondDoubleRangeIsAnError()
 {
     QFETCH(QByteArray, text);
+    QFETCH(QByteArray, excerpt);
     try {
-        readNumber(text.toStdString(), "amplitude of wave 1");
+        readNumber(text.toStdString(), Field::Text2);
         QFAIL("no error raised");
     } catch (const PlotError &error) {
-        const QString message = QString::fromUtf8(error.what());
-        QVERIFY2(message.contains("amplitude of wave 1"), qPrintable(message));
-        QVERIFY2(message.contains("too large"), qPrintable(message));
+        QCOMPARE(error.reason(), PlotError::Reason::NumberOutOfRange);
+        QCOMPARE(error.fields(), std::vector<Field>{Field::Text2});
+        QCOMPARE(QByteArray::fromStdString(error.excerpt()), excerpt);
     }
 }
 
@@ -102,9 +115,9 @@ void TestLenientNumber::periodIsTheDecimalPointInAnyLocale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(std::localeconv()->decimal_point[0], ',');
 
-    QCOMPARE(readNumber("0.5", "field"), 0.5);
-    QCOMPARE(readNumber("1,5", "field"), 1.0);
-    QCOMPARE(readNumber("2.5e1", "field"), 25.0);
+    QCOMPARE(readNumber("0.5", Field::Text1), 0.5);
+    QCOMPARE(readNumber("1,5", Field::Text1), 1.0);
+    QCOMPARE(readNumber("2.5e1", Field::Text1), 25.0);
 
     std::setlocale(LC_ALL, "C");
     QLocale::setDefault(QLocale::c());

@@ -4,6 +4,7 @@
 // any change to the curves, the scale or the raster drawing shows up here.
 // To write it anew after an intended change:
 //   WAVE_WRITE_FIXTURE=tests/data/pictures.txt tst_picturesunchanged
+#include "formlayout.h"
 #include "module1.h"
 #include "rastersurface.h"
 #include "recordingsurface.h"
@@ -85,7 +86,7 @@ QByteArray operationsHash(const std::vector<RecordingSurface::Operation> &ops)
 // a first one at the defaults.
 QByteArray describe(const Case &c)
 {
-    const QSize size(969, 417);
+    constexpr QSize size = FormLayout::plotSize();
     RecordingSurface recording{QSizeF(size)};
     RasterSurface raster1(size, 1.0);
     RasterSurface raster2(size, 2.0);

@@ -1,3 +1,4 @@
+#include "formlayout.h"
 #include "module1.h"
 #include "ploterror.h"
 #include "rastersurface.h"
@@ -11,8 +12,13 @@
 
 using Operation = RecordingSurface::Operation;
 using Kind = Operation::Kind;
+using Field = WaveSource::Field;
+using Reason = PlotError::Reason;
+using Fields = std::vector<Field>;
 
 namespace {
+
+constexpr QSize PlotSize = FormLayout::plotSize();
 
 constexpr ColorWord Red = 0x000000FF;
 constexpr ColorWord Green = 0x0000FF00;
@@ -62,6 +68,7 @@ public:
 } // namespace
 
 Q_DECLARE_METATYPE(WaveSettings)
+Q_DECLARE_METATYPE(Fields)
 
 class TestPlotWaves : public QObject
 {
@@ -83,7 +90,7 @@ private slots:
 
 void TestPlotWaves::defaultsDrawTheFullSequence()
 {
-    RecordingSurface surface;
+    RecordingSurface surface{PlotSize};
     Module1::PlotWaves(WaveSettings{}, surface);
     const auto &ops = surface.operations();
 
@@ -132,7 +139,7 @@ void TestPlotWaves::defaultsDrawTheFullSequence()
 void TestPlotWaves::readsTheFieldsInOrder()
 {
     LoggingSource source;
-    RecordingSurface surface;
+    RecordingSurface surface{PlotSize};
     Module1::PlotWaves(source, surface);
     const std::vector<std::string> expected{"Text2", "Text1",  "Text4", "Text3",
                                             "Text5", "Check1", "Check2"};
@@ -143,19 +150,19 @@ void TestPlotWaves::readsTheFieldsInOrder()
         Module1::PlotWaves(settings("1e999", "1e999", "1", "1", "0.5", 1, 1), surface);
         QFAIL("no error raised");
     } catch (const PlotError &error) {
-        QVERIFY2(QByteArray(error.what()).contains("amplitude of wave 1"), error.what());
+        QCOMPARE(error.fields(), Fields{Field::Text2});
     }
 }
 
 void TestPlotWaves::neitherWaveChosenTouchesNothing()
 {
-    RecordingSurface surface;
+    RecordingSurface surface{PlotSize};
     Module1::PlotWaves(settings("1", "3", "1", "1", "0.5", 1, 0), surface);
     const auto before = surface.operations();
     const ScaleMap scale = surface.scaleMap();
 
     Module1::PlotWaves(settings("2", "5", "2", "5", "0", 0, 0), surface);
-    QCOMPARE(surface.operations().size(), before.size());
+    QCOMPARE(surface.operations(), before);
     QCOMPARE(surface.scaleMap().y1(), scale.y1());
     QCOMPARE(surface.scaleMap().y2(), scale.y2());
 }
@@ -188,7 +195,7 @@ void TestPlotWaves::extentRules()
     QFETCH(int, on2);
     QFETCH(double, extent);
 
-    RecordingSurface surface;
+    RecordingSurface surface{PlotSize};
     Module1::PlotWaves(settings("1", a1.constData(), "1", a2.constData(), "0.5", on1, on2),
                        surface);
     QCOMPARE(surface.operations().front(),
@@ -199,7 +206,7 @@ void TestPlotWaves::extentRules()
 
 void TestPlotWaves::onlyWave2DrawsOnlyGreen()
 {
-    RecordingSurface surface;
+    RecordingSurface surface{PlotSize};
     Module1::PlotWaves(settings("1", "1", "1", "2", "0", 0, 1), surface);
     const auto &ops = surface.operations();
     QCOMPARE(ops.size(), std::size_t(204));
@@ -211,7 +218,7 @@ void TestPlotWaves::onlyWave2DrawsOnlyGreen()
 
 void TestPlotWaves::zeroFrequencyDrawsAHorizontalLine()
 {
-    RecordingSurface surface;
+    RecordingSurface surface{PlotSize};
     Module1::PlotWaves(settings("0", "1.5", "0", "1", "1", 1, 1), surface);
     for (const Operation &op : series(surface.operations(), 0))
         QCOMPARE(op.y, 1.5f);
@@ -234,56 +241,83 @@ void TestPlotWaves::negativeAmplitudeLooksTheSame()
 {
     QFETCH(int, on1);
     QFETCH(int, on2);
-    RasterSurface positive(QSize(969, 417));
-    RasterSurface negative(QSize(969, 417));
+    RasterSurface positive(PlotSize);
+    RasterSurface negative(PlotSize);
     Module1::PlotWaves(settings("1.5", "2", "0.7", "3", "0.25", on1, on2), positive);
     Module1::PlotWaves(settings("1.5", "-2", "0.7", "-3", "0.25", on1, on2), negative);
     QVERIFY(negative.scaleMap().y1() < 0);
     QCOMPARE(negative.toUnits({0, 0}).y(), -positive.toUnits({0, 0}).y());
     QVERIFY(negative.image() == positive.image());
-    QVERIFY(negative.image() != RasterSurface(QSize(969, 417)).image());
+    QVERIFY(negative.image() != RasterSurface(PlotSize).image());
 }
 
 void TestPlotWaves::failures_data()
 {
     QTest::addColumn<WaveSettings>("source");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QByteArray>("excerpt");
     QTest::addColumn<int>("operationsAdded");
 
+    const Fields amplitude1{Field::Text2};
+    const Fields amplitude2{Field::Text4};
+    const Fields both{Field::Text2, Field::Text4};
     QTest::newRow("phase product overflows")
-        << settings("1", "1", "1", "1", "1e308", 1, 1) << "phase difference" << 0;
+        << settings("1", "1", "1", "1", "1e308", 1, 1) << Reason::PhaseOverflow
+        << Fields{Field::Text5} << QByteArray() << 0;
     QTest::newRow("amplitude 1 beyond double range")
-        << settings("1", "1e999", "1", "1", "0.5", 1, 1) << "amplitude of wave 1" << 0;
+        << settings("1", "1e999", "1", "1", "0.5", 1, 1) << Reason::NumberOutOfRange << amplitude1
+        << QByteArray("1e999") << 0;
     QTest::newRow("frequency 2 beyond double range, wave 2 off")
-        << settings("1", "1", "-1e400", "1", "0.5", 1, 0) << "frequency of wave 2" << 0;
+        << settings("1", "1", "-1e400", "1", "0.5", 1, 0) << Reason::NumberOutOfRange
+        << Fields{Field::Text3} << QByteArray("-1e400") << 0;
     QTest::newRow("one wave with amplitude 0")
-        << settings("1", "0", "1", "1", "0.5", 1, 0) << "amplitude of wave 1 is 0" << 0;
+        << settings("1", "0", "1", "1", "0.5", 1, 0) << Reason::ExtentZero << amplitude1
+        << QByteArray() << 0;
     QTest::newRow("only wave 2, empty amplitude")
-        << settings("1", "1", "1", "", "0.5", 0, 1) << "amplitude of wave 2 is 0" << 0;
-    QTest::newRow("A1 = -A2 with both chosen")
-        << settings("1", "2", "1", "-2", "0.5", 1, 1) << "add up to 0" << 0;
+        << settings("1", "1", "1", "", "0.5", 0, 1) << Reason::ExtentZero << amplitude2
+        << QByteArray() << 0;
+    QTest::newRow("A1 = -A2 with both chosen") << settings("1", "2", "1", "-2", "0.5", 1, 1)
+                                               << Reason::ExtentZero << both << QByteArray() << 0;
     QTest::newRow("extent overflows to infinity")
-        << settings("1", "1.7e308", "1", "1", "0.5", 1, 0) << "amplitude of wave 1" << 0;
-    QTest::newRow("extent too tall for the surface")
-        << settings("1", "5e307", "1", "5e307", "0.5", 1, 1) << "scale" << 0;
+        << settings("1", "1.7e308", "1", "1", "0.5", 1, 0) << Reason::ExtentTooLarge << amplitude1
+        << QByteArray() << 0;
+    QTest::newRow("finite extent whose span overflows, one wave")
+        << settings("1", "1", "1", "1e308", "0.5", 0, 1) << Reason::ExtentTooLarge << amplitude2
+        << QByteArray() << 0;
+    QTest::newRow("finite extent whose span overflows, both")
+        << settings("1", "5e307", "1", "5e307", "0.5", 1, 1) << Reason::ExtentTooLarge << both
+        << QByteArray() << 0;
+    QTest::newRow("extent too small for the plot area")
+        << settings("1", "1e-323", "1", "1", "0.5", 1, 0) << Reason::ExtentTooSmall << amplitude1
+        << QByteArray() << 0;
+    QTest::newRow("amplitudes whose sum is too small")
+        << settings("1", "1e-323", "1", "0", "0.5", 1, 1) << Reason::ExtentTooSmall << both
+        << QByteArray() << 0;
     // These get past the scale: Scale, Cls, DrawWidth and PSet are done.
     QTest::newRow("amplitude beyond single precision")
-        << settings("1", "1e39", "1", "1", "0.5", 1, 0) << "amplitude of wave 1" << 4;
+        << settings("1", "1e39", "1", "1", "0.5", 1, 0) << Reason::PointBeyondSingleRange
+        << amplitude1 << QByteArray() << 4;
     QTest::newRow("frequency whose angle overflows at once")
-        << settings("1e308", "1", "1", "1", "0.5", 1, 0) << "frequency of wave 1" << 4;
+        << settings("1e308", "1", "1", "1", "0.5", 1, 0) << Reason::AngleNotFinite
+        << Fields{Field::Text1} << QByteArray() << 4;
     QTest::newRow("frequency whose angle overflows part way")
-        << settings("1", "1", "1e307", "1", "0.5", 0, 1) << "frequency of wave 2" << 4 + 58;
+        << settings("1", "1", "1e307", "1", "0.5", 0, 1) << Reason::AngleNotFinite
+        << Fields{Field::Text3} << QByteArray() << 4 + 58;
     QTest::newRow("sum beyond single precision")
-        << settings("0", "3e38", "0", "3e38", "0", 1, 1) << "sum of the two waves" << 407;
+        << settings("0", "3e38", "0", "3e38", "0", 1, 1) << Reason::PointBeyondSingleRange << both
+        << QByteArray() << 407;
 }
 
 void TestPlotWaves::failures()
 {
     QFETCH(WaveSettings, source);
-    QFETCH(QString, message);
+    QFETCH(Reason, reason);
+    QFETCH(Fields, fields);
+    QFETCH(QByteArray, excerpt);
     QFETCH(int, operationsAdded);
 
-    RecordingSurface surface;
+    RecordingSurface surface{PlotSize};
     Module1::PlotWaves(WaveSettings{}, surface);
     const std::size_t before = surface.operations().size();
     const ScaleMap scale = surface.scaleMap();
@@ -292,8 +326,9 @@ void TestPlotWaves::failures()
         Module1::PlotWaves(source, surface);
         QFAIL("no error raised");
     } catch (const PlotError &error) {
-        const QString text = QString::fromUtf8(error.what());
-        QVERIFY2(text.contains(message), qPrintable(text));
+        QCOMPARE(error.reason(), reason);
+        QCOMPARE(error.fields(), fields);
+        QCOMPARE(QByteArray::fromStdString(error.excerpt()), excerpt);
     }
     QCOMPARE(surface.operations().size() - before, std::size_t(operationsAdded));
     if (operationsAdded == 0) {

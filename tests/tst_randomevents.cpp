@@ -4,9 +4,11 @@
 //   WAVE_RANDOM_SEED=<seed> tst_randomevents
 // WAVE_RANDOM_EVENTS sets the number of events (default 5000).
 #include "form1.h"
+#include "formlayout.h"
 #include "module1.h"
 #include "picturebox.h"
 #include "ploterror.h"
+#include "plotmessage.h"
 #include "rastersurface.h"
 #include "singletext.h"
 #include "wavesettings.h"
@@ -118,7 +120,7 @@ void TestRandomEvents::randomSession()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     RasterSurface &shown = form.Picture1->surface();
-    RasterSurface reference(QSize(969, 417), shown.image().devicePixelRatio());
+    RasterSurface reference(FormLayout::plotSize(), shown.image().devicePixelRatio());
     const std::array<QLineEdit *, 5> fields{form.Text1, form.Text2, form.Text3, form.Text4,
                                             form.Text5};
 
@@ -149,7 +151,7 @@ void TestRandomEvents::randomSession()
             try {
                 Module1::PlotWaves(settings, reference);
             } catch (const PlotError &error) {
-                expected = QString::fromUtf8(error.what());
+                expected = plotMessage(error);
             }
             const qsizetype warningsBefore = warnings.size();
             QTest::mouseClick(form.Command1, Qt::LeftButton);

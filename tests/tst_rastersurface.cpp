@@ -1,5 +1,6 @@
-#include "ploterror.h"
+#include "formlayout.h"
 #include "rastersurface.h"
+#include "surfaceerror.h"
 
 #include <QtTest>
 
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr ColorWord Red = 0x000000FF;
-const QSize Size(969, 417);
+constexpr QSize Size = FormLayout::plotSize();
 
 // The rows of one image column that hold the colour.
 QList<int> rowsWith(const QImage &image, int column, QRgb colour)
@@ -68,11 +69,11 @@ void TestRasterSurface::scaleMapsEdgesBothWays()
     RasterSurface surface(Size);
     surface.Scale(0, 1.1, 10, -1.1);
     QCOMPARE(surface.toUnits({0, 0}), QPointF(0, 1.1));
-    QCOMPARE(surface.toUnits({969, 417}), QPointF(10, -1.1));
+    QCOMPARE(surface.toUnits(QPointF(Size.width(), Size.height())), QPointF(10, -1.1));
     const QPointF middle = surface.toUnits({484.5, 208.5});
     QCOMPARE(middle.x(), 5.0);
     QVERIFY(std::fabs(middle.y()) < 1e-12);
-    QCOMPARE(surface.scaleMap().toPixel(10, -1.1), QPointF(969, 417));
+    QCOMPARE(surface.scaleMap().toPixel(10, -1.1), QPointF(Size.width(), Size.height()));
     QCOMPARE(surface.scaleMap().toPixel(0, 1.1), QPointF(0, 0));
 }
 
@@ -97,7 +98,7 @@ void TestRasterSurface::refusedScaleKeepsTheOldOne()
     surface.Line(10, 0, Red);
     const QImage before = surface.image().copy();
 
-    QVERIFY_THROWS_EXCEPTION(PlotError, surface.Scale(0, top, 10, bottom));
+    QVERIFY_THROWS_EXCEPTION(SurfaceError, surface.Scale(0, top, 10, bottom));
     QCOMPARE(surface.toUnits({0, 0}), QPointF(0, 2));
     QCOMPARE(surface.image(), before);
 }
@@ -195,10 +196,10 @@ void TestRasterSurface::nonFiniteCoordinatesAreRefused()
     surface.Scale(0, 2, 10, -2);
     surface.PSet(1, 1);
     const float inf = std::numeric_limits<float>::infinity();
-    QVERIFY_THROWS_EXCEPTION(PlotError, surface.Line(2, inf, Red));
-    QVERIFY_THROWS_EXCEPTION(PlotError, surface.PSet(std::nanf(""), 0));
+    QVERIFY_THROWS_EXCEPTION(SurfaceError, surface.Line(2, inf, Red));
+    QVERIFY_THROWS_EXCEPTION(SurfaceError, surface.PSet(std::nanf(""), 0));
     QCOMPARE(surface.penPosition(), QPointF(1, 1));
-    QVERIFY_THROWS_EXCEPTION(PlotError, surface.DrawWidth(0));
+    QVERIFY_THROWS_EXCEPTION(SurfaceError, surface.DrawWidth(0));
     QCOMPARE(surface.drawWidth(), 1);
 }
 

@@ -1,8 +1,10 @@
 #include "form1.h"
 
+#include "formlayout.h"
 #include "module1form.h"
 #include "picturebox.h"
 #include "ploterror.h"
+#include "plotmessage.h"
 #include "singletext.h"
 
 #include <QCheckBox>
@@ -16,54 +18,47 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 Form1 *theForm = nullptr;
 
-// The layout is given in twips; at 96 dpi fifteen of them make a pixel.
-QRect twips(int left, int top, int width, int height)
-{
-    constexpr int perPixel = 15;
-    return {left / perPixel, top / perPixel, width / perPixel, height / perPixel};
-}
-
 // Each control is known by its name (tests and tools find it by that), by an
-// accessible name that says what it is, and by its place in its container.
+// accessible name that says what it is, and by its place in its container,
+// which the layout table gives.
 template <typename Widget>
-Widget *place(Widget *widget, const char *name, const QRect &geometry,
-              const QString &accessibleName)
+Widget *place(Widget *widget, const char *name, const QString &accessibleName)
 {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(geometry);
+    widget->setGeometry(FormLayout::geometry(name));
     widget->setAccessibleName(accessibleName);
     return widget;
 }
 
-QLabel *label(const char *name, const QString &text, QWidget *parent, const QRect &geometry)
+QLabel *label(const char *name, const QString &text, QWidget *parent)
 {
-    auto *l = place(new QLabel(text, parent), name, geometry, text);
+    auto *l = place(new QLabel(text, parent), name, text);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return l;
 }
 
-QLineEdit *textBox(const char *name, const QString &text, QWidget *parent, const QRect &geometry,
+QLineEdit *textBox(const char *name, const QString &text, QWidget *parent,
                    const QString &accessibleName)
 {
-    return place(new QLineEdit(text, parent), name, geometry, accessibleName);
+    return place(new QLineEdit(text, parent), name, accessibleName);
 }
 
-QPushButton *button(const char *name, const QString &text, QWidget *parent, const QRect &geometry)
+QPushButton *button(const char *name, const QString &text, QWidget *parent)
 {
-    auto *b = place(new QPushButton(text, parent), name, geometry, text);
+    auto *b = place(new QPushButton(text, parent), name, text);
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;
 }
 
 // The frame of one wave: its frequency and amplitude fields and its check box.
-// The two frames differ only in where their fields start and how wide they are.
 struct WaveFrame
 {
     QGroupBox *frame;
@@ -74,7 +69,7 @@ struct WaveFrame
     QCheckBox *plot;
 };
 
-WaveFrame waveFrame(QWidget *parent, int wave, int left, int fieldLeft, int fieldWidth)
+WaveFrame waveFrame(QWidget *parent, int wave)
 {
     const QString title = QStringLiteral("Wave %1").arg(wave);
     // Wave 1 has Text1, Text2 and Label1(0), Label2(0); wave 2 Text3, Text4 and index 1.
@@ -87,19 +82,15 @@ WaveFrame waveFrame(QWidget *parent, int wave, int left, int fieldLeft, int fiel
     const QByteArray checkName = "Check" + QByteArray::number(wave);
 
     WaveFrame w{};
-    w.frame = place(new QGroupBox(title, parent), frameName.constData(),
-                    twips(left, 6360, 4455, 1695), title);
-    w.frequencyLabel = label(label1.constData(), QStringLiteral("Frequency (Hz) :"), w.frame,
-                             twips(120, 360, 1335, 255));
-    w.frequency = textBox(frequencyName.constData(), QStringLiteral("1"), w.frame,
-                          twips(fieldLeft, 360, fieldWidth, 285), title + " frequency (Hz)");
-    w.amplitudeLabel = label(label2.constData(), QStringLiteral("Amplitude :"), w.frame,
-                             twips(120, 840, 1215, 255));
-    w.amplitude = textBox(amplitudeName.constData(), QStringLiteral("1"), w.frame,
-                          twips(fieldLeft, 840, fieldWidth, 285), title + " amplitude");
-    w.plot =
-        place(new QCheckBox(QStringLiteral("Plot this wave"), w.frame), checkName.constData(),
-              twips(fieldLeft, 1320, fieldWidth, 255), QStringLiteral("Plot wave %1").arg(wave));
+    w.frame = place(new QGroupBox(title, parent), frameName.constData(), title);
+    w.frequencyLabel = label(label1.constData(), QStringLiteral("Frequency (Hz) :"), w.frame);
+    w.frequency =
+        textBox(frequencyName.constData(), QStringLiteral("1"), w.frame, title + " frequency (Hz)");
+    w.amplitudeLabel = label(label2.constData(), QStringLiteral("Amplitude :"), w.frame);
+    w.amplitude =
+        textBox(amplitudeName.constData(), QStringLiteral("1"), w.frame, title + " amplitude");
+    w.plot = place(new QCheckBox(QStringLiteral("Plot this wave"), w.frame), checkName.constData(),
+                   QStringLiteral("Plot wave %1").arg(wave));
     w.plot->setChecked(true);
     return w;
 }
@@ -156,14 +147,13 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     theForm = this;
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowIcon(programIcon());
-    resize(969, 543);
+    resize(FormLayout::clientSize());
     setFont(windowFont());
 
-    const QRect plotArea = twips(0, 0, 14535, 6255);
-    Picture1 = place(new PictureBox(plotArea.size(), this), "Picture1", plotArea,
+    Picture1 = place(new PictureBox(FormLayout::plotSize(), this), "Picture1",
                      QStringLiteral("Plot area"));
 
-    Label3 = place(new QLabel(QStringLiteral("X,Y"), Picture1), "Label3", twips(0, 0, 2175, 375),
+    Label3 = place(new QLabel(QStringLiteral("X,Y"), Picture1), "Label3",
                    QStringLiteral("Pointer position"));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(readoutFont());
@@ -173,7 +163,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     // The readout sits on the plot: pointer moves over it belong to the plot.
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const WaveFrame wave1 = waveFrame(this, 1, 120, 1560, 2055);
+    const WaveFrame wave1 = waveFrame(this, 1);
     Frame1 = wave1.frame;
     Label1[0] = wave1.frequencyLabel;
     Text1 = wave1.frequency;
@@ -181,7 +171,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     Text2 = wave1.amplitude;
     Check1 = wave1.plot;
 
-    const WaveFrame wave2 = waveFrame(this, 2, 4800, 1680, 1935);
+    const WaveFrame wave2 = waveFrame(this, 2);
     Frame2 = wave2.frame;
     Label1[1] = wave2.frequencyLabel;
     Text3 = wave2.frequency;
@@ -189,18 +179,26 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     Text4 = wave2.amplitude;
     Check2 = wave2.plot;
 
-    Label4 = label("Label4", QStringLiteral("Phase difference (pi values) ="), this,
-                   twips(9360, 6360, 2295, 375));
+    Label4 = label("Label4", QStringLiteral("Phase difference (pi values) ="), this);
     Label4->setWordWrap(true);
-    Text5 = textBox("Text5", QStringLiteral("0.5"), this, twips(11760, 6360, 2175, 375),
+    Text5 = textBox("Text5", QStringLiteral("0.5"), this,
                     QStringLiteral("Phase difference (pi values)"));
-    Command1 = button("Command1", QStringLiteral("Plot"), this, twips(9360, 6840, 5055, 615));
-    Command2 = button("Command2", QStringLiteral("Exit"), this, twips(9360, 7440, 5055, 615));
+    Command1 = button("Command1", QStringLiteral("Plot"), this);
+    Command2 = button("Command2", QStringLiteral("Exit"), this);
 
-    const std::array<QWidget *, 10> tabOrder{Picture1, Text1,  Text2,    Text3,    Text4,
-                                             Check1,   Check2, Command1, Command2, Text5};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // Focus moves through the controls that take it in the table's tab order.
+    auto byTabIndex = FormLayout::Controls;
+    std::sort(byTabIndex.begin(), byTabIndex.end(),
+              [](const auto &a, const auto &b) { return a.tabIndex < b.tabIndex; });
+    QWidget *previous = nullptr;
+    for (const FormLayout::Place &p : byTabIndex) {
+        auto *widget = findChild<QWidget *>(QLatin1String(p.name.data(), qsizetype(p.name.size())));
+        if (!widget || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
     Picture1->setFocus();
 
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
@@ -241,7 +239,7 @@ void Form1::Command1_Click()
     try {
         Module1::PlotWaves();
     } catch (const PlotError &error) {
-        m_showWarning(this, windowTitle(), QString::fromUtf8(error.what()));
+        m_showWarning(this, windowTitle(), plotMessage(error));
     }
 }
 

@@ -11,11 +11,6 @@ void PlotWaves()
     Form1 *form = Form1::instance();
     if (!form)
         return;
-    struct Refresh
-    {
-        PictureBox *picture;
-        ~Refresh() { picture->refresh(); }
-    } refresh{form->Picture1};
     PlotWaves(*form, form->Picture1->surface());
 }
 

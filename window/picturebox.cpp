@@ -30,13 +30,7 @@ PictureBox::PictureBox(QSize logicalSize, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resize(logicalSize);
-}
-
-void PictureBox::refresh()
-{
-    const QRect dirty = m_surface.takeDirtyRect();
-    if (!dirty.isEmpty())
-        update(dirty);
+    m_surface.setChangeHandler([this](const QRect &changed) { update(changed); });
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)

@@ -4,8 +4,9 @@
 
 #include <QWidget>
 
-// The plot area: shows the raster surface's retained image and reports pointer
-// moves in the surface's current units.
+// The plot area: shows the raster surface's retained image, repainting what
+// the surface reports it changed, and reports pointer moves in the surface's
+// current units.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -14,8 +15,6 @@ public:
     PictureBox(QSize logicalSize, QWidget *parent);
 
     RasterSurface &surface() { return m_surface; }
-    // Repaints what the surface has drawn since the last call.
-    void refresh();
 
 signals:
     // Button and shift states as bit masks, the position in current units.

@@ -1,0 +1,91 @@
+#include "plotmessage.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+using Field = WaveSource::Field;
+using Reason = PlotError::Reason;
+
+// One row per reason: the sentence for one field (%1 its name, %2 the typed
+// number where there is one) and the sentence for both amplitudes together.
+struct Sentence
+{
+    Reason reason;
+    const char *one;
+    const char *both;
+};
+
+constexpr std::array<Sentence, 7> Sentences{{
+    {Reason::NumberOutOfRange,
+     QT_TRANSLATE_NOOP("PlotMessage", "The %1 (%2) is too large: it is beyond the range of "
+                                      "numbers this program can work with."),
+     nullptr},
+    {Reason::PhaseOverflow,
+     QT_TRANSLATE_NOOP("PlotMessage", "The %1 is too large: multiplied by pi it is beyond the "
+                                      "range of numbers this program can work with."),
+     nullptr},
+    {Reason::ExtentZero,
+     QT_TRANSLATE_NOOP("PlotMessage", "The %1 is 0, so the plot would have no height. Enter an "
+                                      "amplitude other than 0."),
+     QT_TRANSLATE_NOOP("PlotMessage",
+                       "The amplitudes of wave 1 and wave 2 add up to 0, so the plot would have "
+                       "no height. Enter amplitudes whose sum is not 0.")},
+    {Reason::ExtentTooSmall,
+     QT_TRANSLATE_NOOP("PlotMessage", "The %1 is too small to plot. Enter a larger amplitude."),
+     QT_TRANSLATE_NOOP("PlotMessage",
+                       "The amplitudes of wave 1 and wave 2 add up to too little to plot. Enter "
+                       "amplitudes whose sum is further from 0.")},
+    {Reason::ExtentTooLarge,
+     QT_TRANSLATE_NOOP("PlotMessage", "The %1 is too large to draw. Enter a smaller amplitude."),
+     QT_TRANSLATE_NOOP("PlotMessage", "The amplitudes of wave 1 and wave 2 together are too "
+                                      "large to plot. Enter smaller amplitudes.")},
+    {Reason::AngleNotFinite,
+     QT_TRANSLATE_NOOP("PlotMessage", "The %1 is too large: the wave cannot be computed. Enter a "
+                                      "smaller frequency."),
+     nullptr},
+    {Reason::PointBeyondSingleRange,
+     QT_TRANSLATE_NOOP("PlotMessage", "The %1 is too large to draw. Enter a smaller amplitude."),
+     QT_TRANSLATE_NOOP("PlotMessage", "The sum of the two waves is too large to draw. Enter "
+                                      "smaller amplitudes.")},
+}};
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PlotMessage", text);
+}
+
+} // namespace
+
+QString fieldName(Field field)
+{
+    static constexpr std::array<const char *, 5> names{
+        QT_TRANSLATE_NOOP("PlotMessage", "frequency of wave 1"),
+        QT_TRANSLATE_NOOP("PlotMessage", "amplitude of wave 1"),
+        QT_TRANSLATE_NOOP("PlotMessage", "frequency of wave 2"),
+        QT_TRANSLATE_NOOP("PlotMessage", "amplitude of wave 2"),
+        QT_TRANSLATE_NOOP("PlotMessage", "phase difference"),
+    };
+    return translated(names[static_cast<std::size_t>(field)]);
+}
+
+QString plotMessage(const PlotError &error)
+{
+    for (const Sentence &sentence : Sentences) {
+        if (sentence.reason != error.reason())
+            continue;
+        const auto &fields = error.fields();
+        if (fields.size() > 1 && sentence.both)
+            return translated(sentence.both);
+        const QString text = translated(sentence.one);
+        const QString name = fieldName(fields.empty() ? Field::Text2 : fields.front());
+        // Both at once, so that nothing typed is taken for a place marker.
+        if (text.contains(QLatin1String("%2")))
+            return text.arg(name, QString::fromStdString(error.excerpt()));
+        return text.arg(name);
+    }
+    return translated(QT_TRANSLATE_NOOP("PlotMessage", "The waves cannot be plotted."));
+}

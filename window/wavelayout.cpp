@@ -1,0 +1,29 @@
+// Prints where a control of the window is, for the scripts that click it:
+//   wave-layout NAME     the centre of NAME in the window, "x y" in pixels
+//   wave-layout --size   the window's client size, "width height"
+#include "formlayout.h"
+
+#include <cstdio>
+#include <string_view>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 2) {
+        std::fputs("usage: wave-layout NAME | --size\n", stderr);
+        return 2;
+    }
+    const std::string_view name = argv[1];
+    if (name == "--size") {
+        std::printf("%d %d\n", FormLayout::clientSize().width(), FormLayout::clientSize().height());
+        return 0;
+    }
+    for (const FormLayout::Place &p : FormLayout::Controls) {
+        if (p.name != name)
+            continue;
+        const QRect r = FormLayout::inWindow(p.name);
+        std::printf("%d %d\n", r.left() + r.width() / 2, r.top() + r.height() / 2);
+        return 0;
+    }
+    std::fprintf(stderr, "wave-layout: no control named %s\n", argv[1]);
+    return 2;
+}
