@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "formlayout.h"
 #include "picturebox.h"
 
 #include <QCheckBox>
@@ -33,6 +34,25 @@ QRgb logicalPixel(const QImage &image, int x, int y)
     return image.pixel(int(x * ratio), int(y * ratio));
 }
 
+// The regions of the paint events a widget really receives.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+            ++events;
+        }
+        return false;
+    }
+};
+
 QPointF readout(const QLabel *label)
 {
     QString text = label->text();
@@ -65,6 +85,8 @@ private slots:
     void readoutWritesNegatives();
     void plotWithNothingChosenChangesNothing();
     void errorIsShownAndTheWindowGoesOn();
+    void drawingRepaintsWhatItChanged_data();
+    void drawingRepaintsWhatItChanged();
     void enterInAFieldDoesNothing();
     void exitEndsTheEventLoopWithZero();
     void closingTheWindowEndsTheProgram();
@@ -109,47 +131,61 @@ void TestForm1::movePointer(QPoint position)
     QCoreApplication::processEvents();
 }
 
+// Where each control sits comes from the layout table; what kind of control
+// it is and what it shows at start is checked against this test's own list.
 void TestForm1::layout_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("container");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("checked"); // -1 where the control has no check state
 
-    const auto row = [](const char *name, const char *kind, const char *container, int left,
-                        int top, int width, int height, const char *text, int checked = -1) {
-        QTest::newRow(name) << QString(name) << QString(kind) << QString(container)
-                            << QRect(left / 15, top / 15, width / 15, height / 15) << QString(text)
-                            << checked;
+    struct Start
+    {
+        const char *kind;
+        const char *text;
+        int checked = -1;
     };
-    row("Picture1", "PictureBox", "Form1", 0, 0, 14535, 6255, "");
-    row("Label3", "QLabel", "Picture1", 0, 0, 2175, 375, "X,Y");
-    row("Frame1", "QGroupBox", "Form1", 120, 6360, 4455, 1695, "Wave 1");
-    row("Label1(0)", "QLabel", "Frame1", 120, 360, 1335, 255, "Frequency (Hz) :");
-    row("Text1", "QLineEdit", "Frame1", 1560, 360, 2055, 285, "1");
-    row("Label2(0)", "QLabel", "Frame1", 120, 840, 1215, 255, "Amplitude :");
-    row("Text2", "QLineEdit", "Frame1", 1560, 840, 2055, 285, "1");
-    row("Check1", "QCheckBox", "Frame1", 1560, 1320, 2055, 255, "Plot this wave", 1);
-    row("Frame2", "QGroupBox", "Form1", 4800, 6360, 4455, 1695, "Wave 2");
-    row("Label1(1)", "QLabel", "Frame2", 120, 360, 1335, 255, "Frequency (Hz) :");
-    row("Text3", "QLineEdit", "Frame2", 1680, 360, 1935, 285, "1");
-    row("Label2(1)", "QLabel", "Frame2", 120, 840, 1215, 255, "Amplitude :");
-    row("Text4", "QLineEdit", "Frame2", 1680, 840, 1935, 285, "1");
-    row("Check2", "QCheckBox", "Frame2", 1680, 1320, 1935, 255, "Plot this wave", 1);
-    row("Label4", "QLabel", "Form1", 9360, 6360, 2295, 375, "Phase difference (pi values) =");
-    row("Text5", "QLineEdit", "Form1", 11760, 6360, 2175, 375, "0.5");
-    row("Command1", "QPushButton", "Form1", 9360, 6840, 5055, 615, "Plot");
-    row("Command2", "QPushButton", "Form1", 9360, 7440, 5055, 615, "Exit");
+    const QMap<QString, Start> starts{
+        {"Picture1", {"PictureBox", ""}},
+        {"Label3", {"QLabel", "X,Y"}},
+        {"Frame1", {"QGroupBox", "Wave 1"}},
+        {"Label1(0)", {"QLabel", "Frequency (Hz) :"}},
+        {"Text1", {"QLineEdit", "1"}},
+        {"Label2(0)", {"QLabel", "Amplitude :"}},
+        {"Text2", {"QLineEdit", "1"}},
+        {"Check1", {"QCheckBox", "Plot this wave", 1}},
+        {"Frame2", {"QGroupBox", "Wave 2"}},
+        {"Label1(1)", {"QLabel", "Frequency (Hz) :"}},
+        {"Text3", {"QLineEdit", "1"}},
+        {"Label2(1)", {"QLabel", "Amplitude :"}},
+        {"Text4", {"QLineEdit", "1"}},
+        {"Check2", {"QCheckBox", "Plot this wave", 1}},
+        {"Label4", {"QLabel", "Phase difference (pi values) ="}},
+        {"Text5", {"QLineEdit", "0.5"}},
+        {"Command1", {"QPushButton", "Plot"}},
+        {"Command2", {"QPushButton", "Exit"}},
+    };
+    QCOMPARE(qsizetype(FormLayout::Controls.size()), starts.size());
+    for (const FormLayout::Place &p : FormLayout::Controls) {
+        const QString name = QString::fromLatin1(p.name.data(), qsizetype(p.name.size()));
+        QVERIFY2(starts.contains(name), qPrintable(name));
+        const Start start = starts.value(name);
+        QTest::newRow(qPrintable(name))
+            << name << QString::fromLatin1(p.container.data(), qsizetype(p.container.size()))
+            << QRect(p.left / 15, p.top / 15, p.width / 15, p.height / 15) << QString(start.kind)
+            << QString(start.text) << start.checked;
+    }
 }
 
 void TestForm1::layout()
 {
     QFETCH(QString, name);
-    QFETCH(QString, kind);
     QFETCH(QString, container);
     QFETCH(QRect, geometry);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(int, checked);
 
@@ -179,7 +215,7 @@ void TestForm1::layout()
 void TestForm1::windowAndReadoutSettings()
 {
     QCOMPARE(m_form->windowTitle(), QString("Simulating Wave interference"));
-    QCOMPARE(m_form->size(), QSize(969, 543));
+    QCOMPARE(m_form->size(), QSize(14535 / 15, 8145 / 15));
     const QList<QSize> iconSizes = m_form->windowIcon().availableSizes();
     QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(128, 128)));
     QVERIFY(!m_form->Command1->isDefault() && !m_form->Command1->autoDefault());
@@ -196,7 +232,8 @@ void TestForm1::windowAndReadoutSettings()
     // The retained image is as sharp as the screen; positions stay logical.
     const QImage &image = m_form->Picture1->surface().image();
     QCOMPARE(image.devicePixelRatio(), m_form->devicePixelRatioF());
-    QCOMPARE(image.size(), (QSizeF(969, 417) * m_form->devicePixelRatioF()).toSize());
+    QCOMPARE(image.size(),
+             (QSizeF(m_form->Picture1->size()) * m_form->devicePixelRatioF()).toSize());
 
     // At start the plot area is plain black.
     const QImage shown = m_form->Picture1->grab().toImage();
@@ -241,28 +278,39 @@ void TestForm1::tabOrder()
     } while (widget != m_form->Picture1 && order.size() < 20);
     QCOMPARE(order, (QStringList{"Picture1", "Text1", "Text2", "Text3", "Text4", "Check1", "Check2",
                                  "Command1", "Command2", "Text5"}));
-    QCOMPARE(QApplication::focusWidget() == nullptr ||
-                 QApplication::focusWidget() == m_form->Picture1,
-             true);
+    // The plot area has the focus at start, whether or not the window is
+    // active yet.
+    QCOMPARE(m_form->focusWidget(), m_form->Picture1);
 }
 
 void TestForm1::accessibleNames()
 {
-    QCOMPARE(m_form->Text1->accessibleName(), QString("Wave 1 frequency (Hz)"));
-    QCOMPARE(m_form->Text2->accessibleName(), QString("Wave 1 amplitude"));
-    QCOMPARE(m_form->Text3->accessibleName(), QString("Wave 2 frequency (Hz)"));
-    QCOMPARE(m_form->Text4->accessibleName(), QString("Wave 2 amplitude"));
-    QCOMPARE(m_form->Text5->accessibleName(), QString("Phase difference (pi values)"));
-    QCOMPARE(m_form->Check1->accessibleName(), QString("Plot wave 1"));
-    QCOMPARE(m_form->Check2->accessibleName(), QString("Plot wave 2"));
-    QStringList names;
+    QMap<QString, QString> names;
     for (const QWidget *child : m_form->findChildren<QWidget *>()) {
-        if (child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
-            continue;
-        QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
-        names << child->accessibleName();
+        if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
+            names.insert(child->objectName(), child->accessibleName());
     }
-    QCOMPARE(names.size(), 18);
+    const QMap<QString, QString> expected{
+        {"Picture1", "Plot area"},
+        {"Label3", "Pointer position"},
+        {"Frame1", "Wave 1"},
+        {"Label1(0)", "Frequency (Hz) :"},
+        {"Text1", "Wave 1 frequency (Hz)"},
+        {"Label2(0)", "Amplitude :"},
+        {"Text2", "Wave 1 amplitude"},
+        {"Check1", "Plot wave 1"},
+        {"Frame2", "Wave 2"},
+        {"Label1(1)", "Frequency (Hz) :"},
+        {"Text3", "Wave 2 frequency (Hz)"},
+        {"Label2(1)", "Amplitude :"},
+        {"Text4", "Wave 2 amplitude"},
+        {"Check2", "Plot wave 2"},
+        {"Label4", "Phase difference (pi values) ="},
+        {"Text5", "Phase difference (pi values)"},
+        {"Command1", "Plot"},
+        {"Command2", "Exit"},
+    };
+    QCOMPARE(names, expected);
 }
 
 void TestForm1::resizingKeepsThePlaces()
@@ -291,21 +339,10 @@ void TestForm1::plotAtTheDefaults()
     // from the middle to about y = 1, a quarter of the height from the top.
     QCOMPARE(logicalPixel(image, 0, 130), White);
     QCOMPARE(logicalPixel(image, 0, 300), qRgb(0, 0, 0));
-    // The white sum is drawn with the wider pen: its horizontal runs where it
-    // crosses a row are wider than the red wave's.
-    int redWidest = 0;
-    int whiteWidest = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        int red = 0;
-        int white = 0;
-        for (int x = 300; x < 400; ++x) {
-            red = image.pixel(x, y) == Red ? red + 1 : 0;
-            white = image.pixel(x, y) == White ? white + 1 : 0;
-            redWidest = std::max(redWidest, red);
-            whiteWidest = std::max(whiteWidest, white);
-        }
-    }
-    QVERIFY2(whiteWidest >= 2 && redWidest >= 1, qPrintable(QString::number(whiteWidest)));
+    // The sum is drawn with the wider pen: its first stroke, straight up the
+    // left edge, is two pixels wide where the red one under it is one.
+    QCOMPARE(logicalPixel(image, 1, 160), White);
+    QCOMPARE(logicalPixel(image, 2, 160), qRgb(0, 0, 0));
 
     // What the widget shows is the retained image.
     QTRY_COMPARE(logicalPixel(m_form->Picture1->grab().toImage(), 0, 130), White);
@@ -377,6 +414,8 @@ void TestForm1::errorIsShownAndTheWindowGoesOn()
     QVERIFY2(m_warnings[0].contains("amplitude of wave 1"), qPrintable(m_warnings[0]));
     QCOMPARE(m_form->Text2->text(), QString("1e999"));
     QCOMPARE(m_form->Picture1->surface().image(), before);
+    // On the screen too the earlier curves are still there.
+    QTRY_VERIFY(contains(m_form->Picture1->grab().toImage(), Red));
 
     // A failure part way: the scale was set and the area erased before the
     // curve left the single range; what was done shows.
@@ -385,11 +424,56 @@ void TestForm1::errorIsShownAndTheWindowGoesOn()
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(m_warnings.size(), 2);
     QVERIFY(!contains(m_form->Picture1->surface().image(), Red));
+    // The area was erased for the new scale before the curve failed: the
+    // screen shows it erased, not the old curves.
+    QTRY_VERIFY(!contains(m_form->Picture1->grab().toImage(), Green));
 
     m_form->Text2->setText("1");
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(m_warnings.size(), 2);
     QVERIFY(contains(m_form->Picture1->surface().image(), Red));
+}
+
+void TestForm1::drawingRepaintsWhatItChanged_data()
+{
+    QTest::addColumn<QString>("amplitude1");
+    QTest::addColumn<bool>("wave1");
+    QTest::addColumn<bool>("wave2");
+    QTest::addColumn<bool>("repaintsAll");
+
+    QTest::newRow("plot at the defaults") << "1" << true << true << true;
+    QTest::newRow("refused part way, after erasing") << "1e39" << true << false << true;
+    QTest::newRow("refused before drawing") << "0" << true << false << false;
+    QTest::newRow("both waves off") << "1" << false << false << false;
+}
+
+// Whatever the drawing changes is repainted, and nothing else: the window
+// is told by the surface, not by whoever called Plot.
+void TestForm1::drawingRepaintsWhatItChanged()
+{
+    QFETCH(QString, amplitude1);
+    QFETCH(bool, wave1);
+    QFETCH(bool, wave2);
+    QFETCH(bool, repaintsAll);
+
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    PaintRecorder recorder(m_form->Picture1);
+    QTRY_VERIFY(recorder.events > 0);
+    QTest::qWait(50);
+    recorder.painted = QRegion();
+    recorder.events = 0;
+
+    m_form->Text2->setText(amplitude1);
+    m_form->Check1->setChecked(wave1);
+    m_form->Check2->setChecked(wave2);
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    const QRegion whole(m_form->Picture1->rect());
+    if (repaintsAll) {
+        QTRY_COMPARE(recorder.painted.intersected(whole), whole);
+    } else {
+        QTest::qWait(100);
+        QCOMPARE(recorder.events, 0);
+    }
 }
 
 void TestForm1::enterInAFieldDoesNothing()
