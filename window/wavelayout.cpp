@@ -20,9 +20,13 @@ int main(int argc, char *argv[])
     for (const FormLayout::Place &p : FormLayout::Controls) {
         if (p.name != name)
             continue;
-        const QRect r = FormLayout::inWindow(p.name);
-        std::printf("%d %d\n", r.left() + r.width() / 2, r.top() + r.height() / 2);
-        return 0;
+        try {
+            const QRect r = FormLayout::inWindow(p.name);
+            std::printf("%d %d\n", r.left() + r.width() / 2, r.top() + r.height() / 2);
+            return 0;
+        } catch (...) { // a container missing from the table
+            break;
+        }
     }
     std::fprintf(stderr, "wave-layout: no control named %s\n", argv[1]);
     return 2;
