@@ -80,12 +80,15 @@ RasterSurface::RasterSurface(QSize logicalSize, qreal devicePixelRatio, ColorWor
 const QImage &RasterSurface::image()
 {
     flush();
+    m_allReported = false;
     return m_image;
 }
 
 void RasterSurface::changed(const QRectF &logical)
 {
-    if (!m_changed)
+    // Once the whole picture has been reported changed, every change until
+    // the picture is next read is part of that report.
+    if (!m_changed || m_allReported)
         return;
     const QRect rect = logical.toAlignedRect() & QRect(QPoint(0, 0), logicalSize().toSize());
     if (!rect.isEmpty())
@@ -102,6 +105,7 @@ void RasterSurface::onCls()
     m_pending.clear();
     m_image.fill(Qt::black);
     changed(QRectF(QPointF(0, 0), logicalSize()));
+    m_allReported = static_cast<bool>(m_changed);
 }
 
 void RasterSurface::onDrawWidth(int /*width*/)
@@ -142,8 +146,10 @@ void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF f
         m_pendingWidth = drawWidth();
     }
     m_pending << to;
-    const double grow = drawWidth() + 1.0;
-    changed(QRectF(from, to).normalized().adjusted(-grow, -grow, grow, grow));
+    if (m_changed && !m_allReported) {
+        const double grow = drawWidth() + 1.0;
+        changed(QRectF(from, to).normalized().adjusted(-grow, -grow, grow, grow));
+    }
 }
 
 void RasterSurface::flush()

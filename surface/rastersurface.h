@@ -21,7 +21,9 @@
 //
 // Whatever changes the picture reports the logical rectangle it changes to
 // the change handler at once, gathered segments included, so whoever shows
-// the image can repaint just that.
+// the image can repaint just that. Changes made while a report of the whole
+// picture has not yet been followed by a read of image() are not reported
+// again: the repaint that reads it will show them.
 class RasterSurface : public PlotSurface
 {
 public:
@@ -67,5 +69,6 @@ private:
     ColorWord m_pendingColour = 0;
     int m_pendingWidth = 1;
     ChangeHandler m_changed;
+    bool m_allReported = false;
     PaintProbe *m_probe = nullptr;
 };

@@ -134,9 +134,16 @@ void TestDisplayList::changesAreReported()
     surface.Cls();
     QCOMPARE(reported, QRegion(QRect(QPoint(0, 0), PlotSize)));
 
+    // Until the picture is read, as a repaint does, nothing more needs
+    // reporting: the repaint of the whole will show it.
+    reported = QRegion();
+    surface.PSet(1, 0);
+    surface.Line(2, 1, 0x0000FF);
+    QVERIFY(reported.isEmpty());
+    surface.image();
+
     // A line far from the edges is reported around its end points, before
     // anything is painted, so a repaint asked for now shows it.
-    reported = QRegion();
     surface.PSet(5, 0);
     surface.Line(6, 1, 0x0000FF);
     const QRect line = reported.boundingRect();
