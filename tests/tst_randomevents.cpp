@@ -11,6 +11,7 @@
 #include "form1.h"
 #include "picturebox.h"
 #include "rastersurface.h"
+#include "scalemap.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -417,6 +418,7 @@ void TestRandomEvents::randomSession()
     clock.start();
     int plots = 0;
     int failedPlots = 0;
+    std::array<int, 7> refusedFor{}; // by Why, for the summary
     int done = 0;
     QPoint lastPointer;
     for (; done < events && clock.elapsed() < TimeLimitMs; ++done) {
@@ -447,15 +449,19 @@ void TestRandomEvents::randomSession()
                 QCOMPARE(warnings.size(), warningsBefore);
             } else {
                 ++failedPlots;
+                ++refusedFor[std::size_t(refusal->why)];
                 QCOMPARE(warnings.size(), warningsBefore + 1);
                 const QString fault = warningFault(warnings.last(), *refusal);
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }
+            const ScaleMap &map = shown.scaleMap();
             const Scale &scale = expectedPlot.scale();
-            QCOMPARE(shown.scaleMap().x1(), scale.x1);
-            QCOMPARE(shown.scaleMap().y1(), scale.y1);
-            QCOMPARE(shown.scaleMap().x2(), scale.x2);
-            QCOMPARE(shown.scaleMap().y2(), scale.y2);
+            QVERIFY2(map.x1() == scale.x1 && map.y1() == scale.y1 && map.x2() == scale.x2 &&
+                         map.y2() == scale.y2,
+                     qPrintable(QString::asprintf("scale (%.17g, %.17g)-(%.17g, %.17g), not "
+                                                  "(%.17g, %.17g)-(%.17g, %.17g)",
+                                                  map.x1(), map.y1(), map.x2(), map.y2(), scale.x1,
+                                                  scale.y1, scale.x2, scale.y2)));
             QVERIFY2(shown.image() == reference.image(),
                      qPrintable(QStringLiteral("picture differs after plot %1").arg(plots)));
             for (std::size_t i = 0; i < texts.size(); ++i)
@@ -485,6 +491,10 @@ void TestRandomEvents::randomSession()
     }
     qInfo("%d events, %d plots of which %d reported an error, in %lld ms", done, plots, failedPlots,
           clock.elapsed());
+    qInfo("refused for: number beyond range %d, phase %d, no height %d, extent too small %d, "
+          "too large %d, angle %d, point beyond single %d",
+          refusedFor[0], refusedFor[1], refusedFor[2], refusedFor[3], refusedFor[4], refusedFor[5],
+          refusedFor[6]);
     QVERIFY(plots > 0);
 }
 
