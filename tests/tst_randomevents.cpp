@@ -1,17 +1,17 @@
-// Drives the window with a long seeded random run of real events and checks,
-// after every Plot, that the picture and the readout agree with a reference
-// surface given the same values. Replay a failure with the printed seed:
+// Drives the window with a long seeded random run of real events and checks
+// every Plot and every pointer move against the test's own working of the
+// program's rules: how the fields read, when a plot is refused and what the
+// warning must name, the samples of each curve, and the readout's text. Only
+// the drawing of the operations it works out is shared with the program (a
+// reference surface is given them), since the raster is tested on its own.
+// Replay a failure with the printed seed:
 //   WAVE_RANDOM_SEED=<seed> tst_randomevents
 // WAVE_RANDOM_EVENTS sets the number of events (default 5000).
+#include "colorword.h"
 #include "form1.h"
-#include "formlayout.h"
-#include "module1.h"
 #include "picturebox.h"
-#include "ploterror.h"
-#include "plotmessage.h"
 #include "rastersurface.h"
-#include "singletext.h"
-#include "wavesettings.h"
+#include "scalemap.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -22,11 +22,25 @@
 #include <QtTest>
 
 #include <array>
-#include <memory>
+#include <cfloat>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr qint64 TimeLimitMs = 90'000;
+
+// The plot area in logical pixels, and its units before the first Plot.
+constexpr int PlotWidth = 969;
+constexpr int PlotHeight = 417;
+constexpr double TwipsPerPixel = 15.0;
 
 class RandomSession
 {
@@ -81,14 +95,279 @@ private:
     QRandomGenerator m_random;
 };
 
-WaveSettings settingsOf(const Form1 &form)
+// The five fields as the window numbers them, Text1 .. Text5.
+enum Field
 {
-    WaveSettings settings;
-    for (std::size_t i = 0; i < settings.texts.size(); ++i)
-        settings.texts[i] = form.text(WaveSource::Field(i));
-    settings.values = {form.value(WaveSource::Switch::Check1),
-                       form.value(WaveSource::Switch::Check2)};
-    return settings;
+    Frequency1,
+    Amplitude1,
+    Frequency2,
+    Amplitude2,
+    PhaseField
+};
+
+const std::array<QString, 5> FieldNames{
+    QStringLiteral("frequency of wave 1"), QStringLiteral("amplitude of wave 1"),
+    QStringLiteral("frequency of wave 2"), QStringLiteral("amplitude of wave 2"),
+    QStringLiteral("phase difference")};
+
+enum class Why
+{
+    BeyondRange,   // a typed number beyond the range of doubles
+    PhaseTooLarge, // the phase difference times pi overflows
+    NoHeight,      // the extent is 0
+    TooSmall,      // a pixel's worth of the extent is 0
+    TooLarge,      // the extent, or its span, is not finite
+    AngleTooLarge, // a wave's angle is not finite
+    BeyondSingle   // a curve's point beyond the single range
+};
+
+struct Refusal
+{
+    Why why;
+    std::vector<Field> fields;
+    std::string typed; // the number beyond range, as typed
+};
+
+struct Reading
+{
+    double value = 0.0;
+    std::optional<std::string> beyondRange;
+};
+
+// Leading blanks, then the longest number there: a sign, digits with at most
+// one period, and an exponent only where digits follow the e and its sign.
+Reading readField(const std::string &text)
+{
+    static const std::regex number(
+        R"(^[ \t\n\r\v\f]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][+-]?[0-9]+)?))");
+    std::smatch match;
+    if (!std::regex_search(text, match, number))
+        return {};
+    const std::string typed = match[1].str();
+    const double value = std::strtod(typed.c_str(), nullptr);
+    // strtod gives an infinity only for an overflow (no "inf" gets this far);
+    // an underflow comes back as 0 or a subnormal with its sign, as wanted.
+    if (std::isinf(value))
+        return {0.0, typed};
+    return {value, std::nullopt};
+}
+
+struct Scale
+{
+    double x1, y1, x2, y2;
+};
+
+struct Wave
+{
+    double amplitude;
+    double frequency;
+    std::optional<double> phase;
+    Field frequencyField;
+};
+
+// What Plot must do, worked out here from the texts and the check boxes, and
+// drawn operation by operation on a surface that keeps its picture between
+// presses, as the window's does.
+class ExpectedPlot
+{
+public:
+    explicit ExpectedPlot(RasterSurface &surface) : m_surface(surface) {}
+
+    const Scale &scale() const { return m_scale; }
+
+    std::optional<Refusal> press(const std::array<std::string, 5> &texts, bool on1, bool on2)
+    {
+        std::array<double, 5> v{};
+        for (const Field field : {Amplitude1, Frequency1, Amplitude2, Frequency2, PhaseField}) {
+            const Reading reading = readField(texts[field]);
+            if (reading.beyondRange)
+                return Refusal{Why::BeyondRange, {field}, *reading.beyondRange};
+            v[field] = reading.value;
+        }
+        const double phi = v[PhaseField] * 3.1415926;
+        if (!std::isfinite(phi))
+            return Refusal{Why::PhaseTooLarge, {PhaseField}, {}};
+        if (!on1 && !on2)
+            return std::nullopt;
+
+        const double A1 = v[Amplitude1];
+        const double A2 = v[Amplitude2];
+        double M = 0.0;
+        std::vector<Field> extentFrom;
+        if (on1 && on2) {
+            M = A1 + A2;
+            extentFrom = {Amplitude1, Amplitude2};
+        } else if (on1) {
+            M = A1 + A1 * 0.1;
+            extentFrom = {Amplitude1};
+        } else {
+            M = A2 + A2 * 0.1;
+            extentFrom = {Amplitude2};
+        }
+        const double span = 2.0 * M;
+        if (!std::isfinite(span))
+            return Refusal{Why::TooLarge, extentFrom, {}};
+        if (M == 0.0)
+            return Refusal{Why::NoHeight, extentFrom, {}};
+        if (span / PlotHeight == 0.0)
+            return Refusal{Why::TooSmall, extentFrom, {}};
+
+        m_surface.Scale(0, M, 10, -M);
+        m_scale = {0, M, 10, -M};
+        m_surface.Cls();
+        m_surface.DrawWidth(1);
+        const Wave wave1{A1, v[Frequency1], std::nullopt, Frequency1};
+        const Wave wave2{A2, v[Frequency2], phi, Frequency2};
+        if (on1)
+            if (auto refused = curve({wave1}, RGB(255, 0, 0), {Amplitude1}))
+                return refused;
+        if (on2)
+            if (auto refused = curve({wave2}, RGB(0, 255, 0), {Amplitude2}))
+                return refused;
+        if (on1 && on2) {
+            m_surface.DrawWidth(2);
+            return curve({wave1, wave2}, RGB(255, 255, 255), {Amplitude1, Amplitude2});
+        }
+        return std::nullopt;
+    }
+
+private:
+    // The sum of the waves, each evaluated afresh, at every 0.05 from 0 while
+    // x stays within 10, joined by lines from the origin.
+    std::optional<Refusal> curve(const std::vector<Wave> &waves, ColorWord colour,
+                                 const std::vector<Field> &amplitudes)
+    {
+        m_surface.PSet(0.0f, 0.0f);
+        for (double x = 0.0; x <= 10.0; x = x + 0.05) {
+            std::optional<double> y;
+            for (const Wave &wave : waves) {
+                double angle = (6.283185 * wave.frequency) * x;
+                if (wave.phase)
+                    angle = angle + *wave.phase;
+                if (!std::isfinite(angle))
+                    return Refusal{Why::AngleTooLarge, {wave.frequencyField}, {}};
+                const double sample = wave.amplitude * std::cos(angle);
+                y = y ? *y + sample : sample;
+            }
+            if (!(std::fabs(*y) <= FLT_MAX))
+                return Refusal{Why::BeyondSingle, amplitudes, {}};
+            m_surface.Line(float(x), float(*y), colour);
+        }
+        return std::nullopt;
+    }
+
+    RasterSurface &m_surface;
+    Scale m_scale{0.0, 0.0, PlotWidth *TwipsPerPixel, PlotHeight *TwipsPerPixel};
+};
+
+// What is wrong with the warning shown for a refusal; empty when nothing is.
+// It must name what is to be changed, and no other field.
+QString warningFault(const QString &shown, const Refusal &refusal)
+{
+    const bool both = refusal.fields.size() > 1;
+    const QString named = both ? QString() : FieldNames[refusal.fields.front()];
+    QStringList words;
+    switch (refusal.why) {
+    case Why::BeyondRange: {
+        // A long number is shown by its first 24 characters.
+        QString typed = QString::fromStdString(refusal.typed);
+        if (typed.size() > 24)
+            typed = typed.left(24) + QStringLiteral("...");
+        words = {named, QLatin1Char('(') + typed + QLatin1Char(')'), QStringLiteral("too large")};
+        break;
+    }
+    case Why::PhaseTooLarge:
+        words = {named, QStringLiteral("too large")};
+        break;
+    case Why::NoHeight:
+        words = {both ? QStringLiteral("amplitudes of wave 1 and wave 2") : named,
+                 QStringLiteral("no height")};
+        break;
+    case Why::TooSmall:
+        words = {both ? QStringLiteral("amplitudes of wave 1 and wave 2") : named,
+                 both ? QStringLiteral("too little") : QStringLiteral("too small")};
+        break;
+    case Why::TooLarge:
+        words = {both ? QStringLiteral("amplitudes of wave 1 and wave 2") : named,
+                 QStringLiteral("too large")};
+        break;
+    case Why::AngleTooLarge:
+        words = {named, QStringLiteral("cannot be computed")};
+        break;
+    case Why::BeyondSingle:
+        words = {both ? QStringLiteral("sum of the two waves") : named,
+                 QStringLiteral("too large to draw")};
+        break;
+    }
+    for (const QString &word : words)
+        if (!shown.contains(word))
+            return QStringLiteral("\"%1\" lacks \"%2\"").arg(shown, word);
+    for (const QString &name : FieldNames)
+        if (!words.contains(name) && shown.contains(name))
+            return QStringLiteral("\"%1\" names the %2").arg(shown, name);
+    for (const QString &wave : {QStringLiteral("wave 1"), QStringLiteral("wave 2")}) {
+        const bool expected = words.front().contains(wave);
+        if (shown.contains(wave) != expected)
+            return QStringLiteral("\"%1\" %2 %3").arg(shown, expected ? "omits" : "names", wave);
+    }
+    return {};
+}
+
+// Units in single precision; beyond its range they are an infinity.
+float single(double units)
+{
+    if (units > FLT_MAX)
+        return std::numeric_limits<float>::infinity();
+    if (units < -FLT_MAX)
+        return -std::numeric_limits<float>::infinity();
+    return float(units);
+}
+
+// A float as the readout writes it: with as few significant digits (at most
+// 7) as read back as the same float, without trailing zeros, and in exponent
+// form outside 0.0001 .. 9999999.
+QString readoutNumber(float value)
+{
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("\u221E") : QStringLiteral("-\u221E");
+    if (value == 0.0f)
+        return QStringLiteral("0");
+    std::array<char, 32> buffer{};
+    for (int decimals = 0; decimals < 7; ++decimals) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*e", decimals, double(value));
+        if (std::strtof(buffer.data(), nullptr) == value)
+            break;
+    }
+    // buffer holds [-]d[.ddd]e±dd
+    const QString scientific = QString::fromLatin1(buffer.data());
+    const qsizetype e = scientific.indexOf(QLatin1Char('e'));
+    const int exponent = scientific.mid(e + 1).toInt();
+    QString digits = scientific.left(e).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+    while (digits.endsWith(QLatin1Char('0')))
+        digits.chop(1);
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+
+    if (exponent > 6 || exponent < -4) {
+        const QString mantissa =
+            digits.size() > 1 ? digits.left(1) + QLatin1Char('.') + digits.mid(1) : digits;
+        return sign + mantissa + (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
+               QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    }
+    if (exponent < 0)
+        return sign + QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digits;
+    const qsizetype whole = exponent + 1;
+    if (digits.size() <= whole)
+        return sign + digits + QString(whole - digits.size(), QLatin1Char('0'));
+    return sign + digits.left(whole) + QLatin1Char('.') + digits.mid(whole);
+}
+
+// The readout for the pointer at a logical pixel of the plot.
+QString expectedReadout(const Scale &scale, QPoint at)
+{
+    const double x = scale.x1 + at.x() * ((scale.x2 - scale.x1) / PlotWidth);
+    const double y = scale.y1 + at.y() * ((scale.y2 - scale.y1) / PlotHeight);
+    return QLatin1Char('(') + readoutNumber(single(x)) + QStringLiteral(", ") +
+           readoutNumber(single(y)) + QLatin1Char(')');
 }
 
 } // namespace
@@ -98,8 +377,17 @@ class TestRandomEvents : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void randomSession();
 };
+
+void TestRandomEvents::initTestCase()
+{
+    // The test reads and writes numbers with the C library, which follows
+    // LC_NUMERIC; the application has set it from the environment.
+    std::setlocale(LC_NUMERIC, "C");
+    QCOMPARE(readoutNumber(1.0f / 3.0f), QStringLiteral("0.3333333"));
+}
 
 void TestRandomEvents::randomSession()
 {
@@ -120,7 +408,9 @@ void TestRandomEvents::randomSession()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     RasterSurface &shown = form.Picture1->surface();
-    RasterSurface reference(FormLayout::plotSize(), shown.image().devicePixelRatio());
+    QCOMPARE(shown.logicalSize(), QSizeF(PlotWidth, PlotHeight));
+    RasterSurface reference(QSize(PlotWidth, PlotHeight), shown.image().devicePixelRatio());
+    ExpectedPlot expectedPlot(reference);
     const std::array<QLineEdit *, 5> fields{form.Text1, form.Text2, form.Text3, form.Text4,
                                             form.Text5};
 
@@ -128,6 +418,7 @@ void TestRandomEvents::randomSession()
     clock.start();
     int plots = 0;
     int failedPlots = 0;
+    std::array<int, 7> refusedFor{}; // by Why, for the summary
     int done = 0;
     QPoint lastPointer;
     for (; done < events && clock.elapsed() < TimeLimitMs; ++done) {
@@ -146,48 +437,49 @@ void TestRandomEvents::randomSession()
             QCheckBox *box = random.chance(50) ? form.Check1 : form.Check2;
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         } else if (kind < 70) {
-            const WaveSettings settings = settingsOf(form);
-            QString expected;
-            try {
-                Module1::PlotWaves(settings, reference);
-            } catch (const PlotError &error) {
-                expected = plotMessage(error);
-            }
+            std::array<std::string, 5> texts;
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                texts[i] = fields[i]->text().toStdString();
+            const std::optional<Refusal> refusal =
+                expectedPlot.press(texts, form.Check1->isChecked(), form.Check2->isChecked());
             const qsizetype warningsBefore = warnings.size();
             QTest::mouseClick(form.Command1, Qt::LeftButton);
             ++plots;
-            if (expected.isEmpty()) {
+            if (!refusal) {
                 QCOMPARE(warnings.size(), warningsBefore);
             } else {
                 ++failedPlots;
+                ++refusedFor[std::size_t(refusal->why)];
                 QCOMPARE(warnings.size(), warningsBefore + 1);
-                QCOMPARE(warnings.last(), expected);
+                const QString fault = warningFault(warnings.last(), *refusal);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }
-            QCOMPARE(shown.scaleMap().y1(), reference.scaleMap().y1());
-            QCOMPARE(shown.scaleMap().y2(), reference.scaleMap().y2());
+            const ScaleMap &map = shown.scaleMap();
+            const Scale &scale = expectedPlot.scale();
+            QVERIFY2(map.x1() == scale.x1 && map.y1() == scale.y1 && map.x2() == scale.x2 &&
+                         map.y2() == scale.y2,
+                     qPrintable(QString::asprintf("scale (%.17g, %.17g)-(%.17g, %.17g), not "
+                                                  "(%.17g, %.17g)-(%.17g, %.17g)",
+                                                  map.x1(), map.y1(), map.x2(), map.y2(), scale.x1,
+                                                  scale.y1, scale.x2, scale.y2)));
             QVERIFY2(shown.image() == reference.image(),
                      qPrintable(QStringLiteral("picture differs after plot %1").arg(plots)));
-            for (int i = 0; i < 5; ++i)
-                QCOMPARE(fields[std::size_t(i)]->text().toStdString(),
-                         settings.texts[std::size_t(i)]);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                QCOMPARE(fields[i]->text().toStdString(), texts[i]);
         }
         if (kind >= 45 && kind < 95) {
             // Anywhere on the visible plot, the readout's corner included.
             // QTest takes (0, 0) for the window's centre, so that one point is
             // left out, and a move to where the pointer is is no move at all.
-            const int right = std::min(969, form.width());
-            const int bottom = std::min(417, form.height());
+            const int right = std::min(PlotWidth, form.width());
+            const int bottom = std::min(PlotHeight, form.height());
             QPoint at(1 + random.below(right - 1), random.below(bottom));
             if (at == lastPointer)
                 at.rx() = at.x() % (right - 1) + 1;
             lastPointer = at;
             QTest::mouseMove(form.windowHandle(), at);
             QCoreApplication::processEvents();
-            const QPointF units = reference.toUnits(QPointF(at));
-            const QString expected =
-                QStringLiteral("(%1, %2)")
-                    .arg(singleText(toSingle(units.x())), singleText(toSingle(units.y())));
-            QCOMPARE(form.Label3->text(), expected);
+            QCOMPARE(form.Label3->text(), expectedReadout(expectedPlot.scale(), at));
         } else if (kind >= 95 && kind < 98) {
             form.resize(300 + random.below(1300), 200 + random.below(800));
             QCoreApplication::processEvents();
@@ -199,6 +491,10 @@ void TestRandomEvents::randomSession()
     }
     qInfo("%d events, %d plots of which %d reported an error, in %lld ms", done, plots, failedPlots,
           clock.elapsed());
+    qInfo("refused for: number beyond range %d, phase %d, no height %d, extent too small %d, "
+          "too large %d, angle %d, point beyond single %d",
+          refusedFor[0], refusedFor[1], refusedFor[2], refusedFor[3], refusedFor[4], refusedFor[5],
+          refusedFor[6]);
     QVERIFY(plots > 0);
 }
 
