@@ -5,8 +5,10 @@
 # removes the package again. Installing needs root (or sudo).
 #   scripts/package-check.sh [build-dir]     (default build/release)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build/release}
+# A build folder given on the command line is taken from where the user started.
+root=$(dirname "$(dirname "$(realpath "$0")")")
+build=$(realpath -m "${1:-$root/build/release}")
+cd "$root"
 
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(realpath "$(ls -t "$build"/wave-interference_*.deb | head -1)")

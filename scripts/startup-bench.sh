@@ -5,9 +5,13 @@
 #   scripts/startup-bench.sh [runs [build-dir]]    (default 21, build/release)
 # Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xdotool.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# A build folder given on the command line is taken from where the user
+# started; the default is the repository's.
+self=$(realpath "$0")
+root=$(dirname "$(dirname "$self")")
 runs=${1:-21}
-build=${2:-build/release}
+build=$(realpath -m "${2:-$root/build/release}")
+cd "$root"
 program=$build/window/wave-interference
 baseline=$build/bench/baseline-window
 [[ -x $program && -x $baseline ]] || {
@@ -16,7 +20,7 @@ baseline=$build/bench/baseline-window
 }
 
 if [[ -z "${WAVE_BENCH_INNER:-}" ]]; then
-    exec env WAVE_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$runs" "$build"
+    exec env WAVE_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$self" "$runs" "$build"
 fi
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
