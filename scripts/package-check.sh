@@ -43,8 +43,10 @@ fi
 # start_and_exit PROGRAM: starts it in a fresh X server, presses Exit and
 # returns the program's exit status.
 start_and_exit() {
+    # -noreset: see scripts/startup-bench.sh; a reset as the last xdotool
+    # leaves would drop the program's connection while it is still connecting.
     # Exit's centre in the window: (624 + 337 / 2, 496 + 41 / 2).
-    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
+    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c '
         "$1" &
         pid=$!
         for _ in $(seq 500); do

@@ -16,7 +16,8 @@ cd "$root"
 mkdir -p "$(dirname "$output")"
 
 if [[ -z "${WAVE_SCREENSHOT_INNER:-}" ]]; then
-    exec env WAVE_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1100x700x24 -dpi 96" \
+    # -noreset: see scripts/startup-bench.sh.
+    exec env WAVE_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1100x700x24 -dpi 96 -noreset" \
         "$self" "$program" "$output"
 fi
 
