@@ -5,9 +5,11 @@
 # The builds' compile_commands.json tell clang-tidy how each file is compiled;
 # the fuzz targets exist only in the sanitizer build.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-release=${1:-build/release}
-sanitize=${2:-build/sanitize}
+# Build folders given on the command line are taken from where the user started.
+root=$(dirname "$(dirname "$(realpath "$0")")")
+release=$(realpath -m "${1:-$root/build/release}")
+sanitize=$(realpath -m "${2:-$root/build/sanitize}")
+cd "$root"
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}"

@@ -1,63 +1,99 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build, validates the desktop
-# entry and metainfo it installs, then installs the package for real, starts
-# the installed program under Xvfb, presses Exit, expects exit status 0 and
-# removes the package again. Installing needs root (or sudo).
-#   scripts/package-check.sh [build-dir]     (default build/release)
+# Builds the Debian package from a configured build, checks it with lintian
+# (any error fails; warnings are shown), validates the desktop entry and
+# metainfo it ships, then starts the packaged program under Xvfb, presses
+# Exit and expects exit status 0.
+#   scripts/package-check.sh [--install] [build-dir]     (default build/release)
+# By default the program is started from the package unpacked into a temporary
+# folder, and the system is left alone. With --install, or when CI=true, the
+# package is installed for real with apt-get, started from /usr/bin and removed
+# again, which also removes a copy installed before: that needs root or sudo.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build/release}
+install=no
+[[ "${CI:-}" == "true" ]] && install=yes
+if [[ "${1:-}" == "--install" ]]; then
+    install=yes
+    shift
+fi
+# A build folder given on the command line is taken from where the user started.
+root=$(dirname "$(dirname "$(realpath "$0")")")
+build=$(realpath -m "${1:-$root/build/release}")
+cd "$root"
 
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(realpath "$(ls -t "$build"/wave-interference_*.deb | head -1)")
 echo "package: $deb"
 dpkg-deb -f "$deb" Depends
 
+lintian --fail-on error --tag-display-limit 0 "$deb"
+
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+dpkg-deb -x "$deb" "$stage"
 desktop-file-validate "$stage"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+changelog_version=$(gzip -dc "$stage"/usr/share/doc/wave-interference/changelog.Debian.gz |
+    dpkg-parsechangelog -l - -S Version)
+if [[ $changelog_version != "$(dpkg-deb -f "$deb" Version)" ]]; then
+    echo "package-check: data/changelog.Debian's last entry is $changelog_version," \
+         "the package is $(dpkg-deb -f "$deb" Version)" >&2
+    exit 1
+fi
 
-sudo=()
-if [[ $(id -u) -ne 0 ]]; then
-    if [[ "${CI:-}" != "true" ]] && ! sudo -n true 2>/dev/null; then
-        echo "package-check: not root and no password-less sudo; skipping the install check"
-        exit 0
+# start_and_exit PROGRAM: starts it in a fresh X server, presses Exit and
+# returns the program's exit status.
+start_and_exit() {
+    # -noreset: see scripts/startup-bench.sh; a reset as the last xdotool
+    # leaves would drop the program's connection while it is still connecting.
+    # Exit's centre in the window: (624 + 337 / 2, 496 + 41 / 2).
+    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c '
+        "$1" &
+        pid=$!
+        for _ in $(seq 500); do
+            window=$(xdotool search --onlyvisible --name "Simulating Wave interference" | head -1) || true
+            [[ -n $window ]] && break
+            sleep 0.02
+        done
+        [[ -n $window ]] || { echo "the window did not open" >&2; kill $pid; exit 1; }
+        xdotool mousemove --window "$window" 792 516 click 1
+        for _ in $(seq 250); do
+            kill -0 $pid 2>/dev/null || break
+            sleep 0.02
+        done
+        if kill -0 $pid 2>/dev/null; then echo "Exit did not end the program" >&2; kill $pid; exit 1; fi
+        wait $pid
+    ' bash "$1"
+}
+
+if [[ $install == no ]]; then
+    program=$stage/usr/bin/wave-interference
+else
+    sudo=()
+    if [[ $(id -u) -ne 0 ]]; then
+        if [[ "${CI:-}" != "true" ]] && ! sudo -n true 2>/dev/null; then
+            echo "package-check: --install needs root or password-less sudo" >&2
+            exit 1
+        fi
+        sudo=(sudo)
     fi
-    sudo=(sudo)
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$deb"
+    remove() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -q wave-interference; }
+    trap 'remove; rm -rf "$stage"' EXIT
+    program=/usr/bin/wave-interference
 fi
 
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$deb"
-remove() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -q wave-interference; }
-trap 'remove; rm -rf "$stage"' EXIT
-
-if [[ ! -x /usr/bin/wave-interference ]]; then
-    echo "package-check: /usr/bin/wave-interference is missing after the install" >&2
+if [[ ! -x $program ]]; then
+    echo "package-check: $program is missing from the package" >&2
     exit 1
 fi
-
-# Exit's centre in the window: (624 + 337 / 2, 496 + 41 / 2).
 status=0
-xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" bash -c '
-    /usr/bin/wave-interference &
-    pid=$!
-    for _ in $(seq 500); do
-        window=$(xdotool search --onlyvisible --name "Simulating Wave interference" | head -1) || true
-        [[ -n $window ]] && break
-        sleep 0.02
-    done
-    [[ -n $window ]] || { echo "the window did not open" >&2; kill $pid; exit 1; }
-    xdotool mousemove --window "$window" 792 516 click 1
-    for _ in $(seq 250); do
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.02
-    done
-    if kill -0 $pid 2>/dev/null; then echo "Exit did not end the program" >&2; kill $pid; exit 1; fi
-    wait $pid
-' || status=$?
+start_and_exit "$program" || status=$?
 if [[ $status -ne 0 ]]; then
-    echo "package-check: the installed program did not end with status 0 (got $status)" >&2
+    echo "package-check: the packaged program did not end with status 0 (got $status)" >&2
     exit 1
 fi
-echo "package-check: installed, opened, ended with status 0 on Exit, removed"
+if [[ $install == no ]]; then
+    echo "package-check: unpacked, opened, ended with status 0 on Exit"
+else
+    echo "package-check: installed, opened, ended with status 0 on Exit, removed"
+fi

@@ -4,14 +4,21 @@
 #   scripts/screenshot.sh [program] [output.png]
 # Needs xvfb, xdotool and imagemagick (import).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-program=${1:-build/release/window/wave-interference}
-output=${2:-docs/screenshot.png}
+# Paths given on the command line are taken from where the user started (a
+# program named without a folder is looked up in PATH); the defaults are in the
+# repository.
+self=$(realpath "$0")
+root=$(dirname "$(dirname "$self")")
+program=${1:-$root/build/release/window/wave-interference}
+[[ $program != */* ]] || program=$(realpath -m "$program")
+output=$(realpath -m "${2:-$root/docs/screenshot.png}")
+cd "$root"
 mkdir -p "$(dirname "$output")"
 
 if [[ -z "${WAVE_SCREENSHOT_INNER:-}" ]]; then
-    exec env WAVE_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1100x700x24 -dpi 96" \
-        "$0" "$program" "$output"
+    # -noreset: see scripts/startup-bench.sh.
+    exec env WAVE_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1100x700x24 -dpi 96 -noreset" \
+        "$self" "$program" "$output"
 fi
 
 "$program" &

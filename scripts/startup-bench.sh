@@ -5,9 +5,13 @@
 #   scripts/startup-bench.sh [runs [build-dir]]    (default 21, build/release)
 # Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xdotool.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# A build folder given on the command line is taken from where the user
+# started; the default is the repository's.
+self=$(realpath "$0")
+root=$(dirname "$(dirname "$self")")
 runs=${1:-21}
-build=${2:-build/release}
+build=$(realpath -m "${2:-$root/build/release}")
+cd "$root"
 program=$build/window/wave-interference
 baseline=$build/bench/baseline-window
 [[ -x $program && -x $baseline ]] || {
@@ -15,9 +19,18 @@ baseline=$build/bench/baseline-window
     exit 1
 }
 
+# -noreset: by default Xvfb resets itself whenever its last client leaves, and
+# the reset drops every connection still in its handshake. Each xdotool below
+# is a short-lived client of its own; when one of them was the only client and
+# leaves while a program just launched is still connecting, that program loses
+# its connection and Qt aborts with "could not connect to display".
 if [[ -z "${WAVE_BENCH_INNER:-}" ]]; then
-    exec env WAVE_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" "$0" "$runs" "$build"
+    exec env WAVE_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" \
+        "$self" "$runs" "$build"
 fi
+
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 now_us() { echo $(( $(date +%s%N) / 1000 )); }
@@ -25,7 +38,7 @@ now_us() { echo $(( $(date +%s%N) / 1000 )); }
 # One launch: prints "<microseconds to mapped> <resident kB>".
 measure() {
     local binary=$1 title=$2 plot=$3
-    local start window pid log=/tmp/wave-bench-$$.log
+    local start window pid log=$logs/messages
     start=$(now_us)
     "$binary" >/dev/null 2>"$log" &
     pid=$!
@@ -36,8 +49,9 @@ measure() {
             echo "$binary: no window \"$title\" appeared after $tries tries" \
                  "($(kill -0 "$pid" 2>/dev/null && echo "still running" || echo "it exited"))" >&2
             kill "$pid" 2>/dev/null || true
-            wait "$pid" 2>/dev/null
-            echo "exit status $?; its messages:" >&2
+            local status=0
+            wait "$pid" 2>/dev/null || status=$?
+            echo "exit status $status; its messages:" >&2
             cat "$log" >&2
             return 1
         fi

@@ -4,8 +4,9 @@
 #  2. The Release build: unit and window tests offscreen, at a device pixel
 #     ratio of 2 and in a real X window under Xvfb, the memcheck runs, and
 #     each benchmark once, briefly.
-#  3. The Debian package: built, its desktop entry and metainfo validated,
-#     installed, started under Xvfb, ended with Exit, removed.
+#  3. The Debian package: built, checked with lintian, its desktop entry and
+#     metainfo validated, started under Xvfb from the unpacked package (or,
+#     with CI=true, installed, started and removed), ended with Exit.
 #  4. A clang build with AddressSanitizer and UndefinedBehaviorSanitizer: all
 #     the tests again, and each fuzz target for WAVE_FUZZ_SECONDS (60).
 set -euo pipefail
