@@ -11,7 +11,7 @@ bench=OFF
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
               libbenchmark-dev desktop-file-utils appstream dpkg-dev file weston qt6-wayland
-              libweston-10-dev)
+              libweston-10-dev x11-utils)
     bench=ON
 fi
 
