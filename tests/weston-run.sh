@@ -26,8 +26,14 @@ chmod 0700 "$runtime"
 socket=wave-test-$$
 log=$runtime/weston.log
 weston_pid=
+client_pid=
 
 stop() {
+    # timeout passes the signal on to the command.
+    if [[ -n $client_pid ]] && kill -0 "$client_pid" 2>/dev/null; then
+        kill -TERM "$client_pid" 2>/dev/null || true
+        wait "$client_pid" 2>/dev/null || true
+    fi
     if [[ -n $weston_pid ]] && kill -0 "$weston_pid" 2>/dev/null; then
         kill -TERM "$weston_pid" 2>/dev/null || true
         for _ in $(seq 100); do
@@ -46,7 +52,7 @@ trap 'exit 143' TERM
 # The output is 1280 x 800 logical pixels at any scale (Weston multiplies
 # them by the scale), so the window fits whole.
 # setpriv: should this script be killed outright (CTest's timeout), Weston
-# goes with it instead of lingering.
+# and the command go with it instead of lingering.
 env -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u DISPLAY XDG_RUNTIME_DIR="$runtime" \
     setpriv --pdeathsig KILL \
     weston --backend=headless-backend.so --use-pixman --debug --no-config \
@@ -66,10 +72,15 @@ if [[ ! -S $runtime/$socket ]]; then
     exit 1
 fi
 
-status=0
+# In the background, so that a signal to this script is handled at once
+# rather than after the command ends.
 env -u DISPLAY -u WAYLAND_SOCKET XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" \
     QT_QPA_PLATFORM=wayland WAVE_WESTON_LOG="$log" WAVE_WESTON_SCALE="$scale" \
-    timeout --kill-after=10 240 "$@" || status=$?
+    setpriv --pdeathsig TERM timeout --kill-after=10 240 "$@" &
+client_pid=$!
+status=0
+wait "$client_pid" || status=$?
+client_pid=
 if ((status != 0)); then
     echo "weston-run: the command ended with status $status; the end of Weston's log:" >&2
     grep -av '\[proto\]' "$log" | tail -n 30 >&2 || true
