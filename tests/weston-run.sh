@@ -82,7 +82,10 @@ status=0
 wait "$client_pid" || status=$?
 client_pid=
 if ((status != 0)); then
-    echo "weston-run: the command ended with status $status; the end of Weston's log:" >&2
+    kept=$PWD/weston-$socket.log
+    cp "$log" "$kept" 2>/dev/null || kept=
+    echo "weston-run: the command ended with status $status; Weston's log is kept as $kept;" \
+        "its end:" >&2
     grep -av '\[proto\]' "$log" | tail -n 30 >&2 || true
 fi
 exit "$status"
