@@ -42,12 +42,14 @@ const char *orNone(const char *text)
 int askShownWindows(void *data)
 {
     auto *request = static_cast<CloseRequest *>(data);
+    std::set<weston_desktop_surface *> shown;
     wl_list *views = &request->compositor->view_list;
     for (wl_list *link = views->next; link != views; link = link->next) {
         weston_surface *surface = viewOf(link)->surface;
         if (!weston_surface_is_desktop_surface(surface) || !weston_surface_is_mapped(surface))
             continue;
         weston_desktop_surface *window = weston_surface_get_desktop_surface(surface);
+        shown.insert(window);
         if (!request->asked.insert(window).second)
             continue;
         weston_log("wave-close-request: asking app id \"%s\" title \"%s\" to close\n",
@@ -55,6 +57,10 @@ int askShownWindows(void *data)
                    orNone(weston_desktop_surface_get_title(window)));
         weston_desktop_surface_close(window);
     }
+    // Forget windows that are gone, so a later window that happens to get the
+    // same address is asked too.
+    std::erase_if(request->asked,
+                  [&shown](weston_desktop_surface *window) { return !shown.contains(window); });
     wl_event_source_timer_update(request->timer, PollMs);
     return 0;
 }
