@@ -10,7 +10,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts
 bench=OFF
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
-              libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian)
+              libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian weston
+              qt6-wayland libweston-10-dev x11-utils)
     bench=ON
 fi
 
