@@ -45,7 +45,9 @@ fi
 start_and_exit() {
     # -noreset: see scripts/startup-bench.sh; a reset as the last xdotool
     # leaves would drop the program's connection while it is still connecting.
-    # Exit's centre in the window: (624 + 337 / 2, 496 + 41 / 2).
+    # Exit's centre in the window, from the layout table.
+    local exit_at
+    exit_at=$("$build/window/wave-layout" Command2)
     xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c '
         "$1" &
         pid=$!
@@ -55,14 +57,14 @@ start_and_exit() {
             sleep 0.02
         done
         [[ -n $window ]] || { echo "the window did not open" >&2; kill $pid; exit 1; }
-        xdotool mousemove --window "$window" 792 516 click 1
+        xdotool mousemove --window "$window" $2 click 1
         for _ in $(seq 250); do
             kill -0 $pid 2>/dev/null || break
             sleep 0.02
         done
         if kill -0 $pid 2>/dev/null; then echo "Exit did not end the program" >&2; kill $pid; exit 1; fi
         wait $pid
-    ' bash "$1"
+    ' bash "$1" "$exit_at"
 }
 
 if [[ $install == no ]]; then

@@ -26,8 +26,10 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name "Simulating Wave interference" | head -1)
 sleep 0.5
-# Plot's centre in the window: (624 + 337 / 2, 456 + 41 / 2).
-xdotool mousemove --window "$window" 792 476 click 1
+# Plot's centre in the window, from the layout table.
+plot_at=$("$root/build/release/window/wave-layout" Command1)
+# shellcheck disable=SC2086 # "x y"
+xdotool mousemove --window "$window" $plot_at click 1
 sleep 0.3
 # Leave the pointer over the plot so the readout shows plot units.
 xdotool mousemove --window "$window" 300 150

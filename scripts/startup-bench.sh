@@ -14,6 +14,8 @@ build=$(realpath -m "${2:-$root/build/release}")
 cd "$root"
 program=$build/window/wave-interference
 baseline=$build/bench/baseline-window
+# Plot's centre in the window, from the layout table.
+plot_at=$("$build/window/wave-layout" Command1)
 [[ -x $program && -x $baseline ]] || {
     echo "build first: scripts/setup.sh --tests" >&2
     exit 1
@@ -59,8 +61,8 @@ measure() {
     done
     local mapped=$(( $(now_us) - start ))
     if [[ $plot == yes ]]; then
-        # Plot's centre in the window: (624 + 337 / 2, 456 + 41 / 2).
-        xdotool mousemove --window "$window" 792 476 click 1
+        # shellcheck disable=SC2086 # "x y"
+        xdotool mousemove --window "$window" $plot_at click 1
     fi
     sleep 0.5
     local rss
