@@ -307,8 +307,14 @@ void TestForm1::plotAtTheDefaults()
     }
     QVERIFY2(whiteWidest >= 2 && redWidest >= 1, qPrintable(QString::number(whiteWidest)));
 
-    // What the widget shows is the retained image.
+    // What the widget shows is the retained image, pixel for pixel at the
+    // screen's own density.
     QTRY_COMPARE(logicalPixel(m_form->Picture1->grab().toImage(), 0, 130), White);
+    const QImage shown = m_form->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), image.size());
+    const int belowReadout = int(std::ceil(m_form->Label3->height() * image.devicePixelRatio()));
+    const QRect plotOnly(0, belowReadout, image.width(), image.height() - belowReadout);
+    QCOMPARE(shown.copy(plotOnly), image.copy(plotOnly));
 }
 
 void TestForm1::readoutBeforeAnyPlot()
