@@ -66,6 +66,8 @@ private slots:
     void plotWithNothingChosenChangesNothing();
     void errorIsShownAndTheWindowGoesOn();
     void enterInAFieldDoesNothing();
+    void enterOnAButtonClicksIt_data();
+    void enterOnAButtonClicksIt();
     void exitEndsTheEventLoopWithZero();
     void closingTheWindowEndsTheProgram();
 
@@ -409,6 +411,44 @@ void TestForm1::enterInAFieldDoesNothing()
     QCOMPARE(plotClicks.count(), 0);
     QCOMPARE(exitClicks.count(), 0);
     QVERIFY(m_form->isVisible());
+}
+
+void TestForm1::enterOnAButtonClicksIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Return on Plot") << "Command1" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Enter on Plot") << "Command1" << int(Qt::Key_Enter) << keypad << 1;
+    QTest::newRow("Return on Exit") << "Command2" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Enter on Exit") << "Command2" << int(Qt::Key_Enter) << keypad << 1;
+    QTest::newRow("Space on Plot, as before") << "Command1" << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Ctrl+Return on Plot")
+        << "Command1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Escape on Exit") << "Command2" << int(Qt::Key_Escape) << 0 << 0;
+}
+
+void TestForm1::enterOnAButtonClicksIt()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    auto *pushButton = m_form->findChild<QPushButton *>(button);
+    // Exit's handler would end the program; its click is what is checked.
+    disconnect(m_form->Command2, &QPushButton::clicked, m_form.get(), nullptr);
+    QSignalSpy clicked(pushButton, &QPushButton::clicked);
+    QSignalSpy otherClicked(pushButton == m_form->Command1 ? m_form->Command2 : m_form->Command1,
+                            &QPushButton::clicked);
+    pushButton->setFocus();
+    QTest::keyClick(pushButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(otherClicked.count(), 0);
+    // Plot really plots.
+    const bool plotted = contains(m_form->Picture1->surface().image(), White);
+    QCOMPARE(plotted, pushButton == m_form->Command1 && clicks == 1);
 }
 
 void TestForm1::exitEndsTheEventLoopWithZero()

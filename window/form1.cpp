@@ -5,6 +5,7 @@
 #include "picturebox.h"
 #include "ploterror.h"
 #include "plotmessage.h"
+#include "returnclicksbutton.h"
 #include "singletext.h"
 
 #include <QCheckBox>
@@ -55,6 +56,7 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
     auto *b = place(new QPushButton(text, parent), name, text);
     b->setAutoDefault(false);
     b->setDefault(false);
+    new ReturnClicksButton(b);
     return b;
 }
 
