@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "picturebox.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,6 +43,12 @@ QPointF readout(const QLabel *label)
     return {parts.value(0).toDouble(), parts.value(1).toDouble()};
 }
 
+QString accessibleText(QWidget *widget, QAccessible::Text kind)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+    return interface ? interface->text(kind) : QStringLiteral("(no interface)");
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -58,6 +65,9 @@ private slots:
     void captionsFitTheirBoxes();
     void tabOrder();
     void accessibleNames();
+    void readoutNamesItsCoordinates();
+    void plotAreaDescribesThePicture_data();
+    void plotAreaDescribesThePicture();
     void resizingKeepsThePlaces();
     void plotAtTheDefaults();
     void readoutBeforeAnyPlot();
@@ -257,14 +267,84 @@ void TestForm1::accessibleNames()
     QCOMPARE(m_form->Text5->accessibleName(), QString("Phase difference (pi values)"));
     QCOMPARE(m_form->Check1->accessibleName(), QString("Plot wave 1"));
     QCOMPARE(m_form->Check2->accessibleName(), QString("Plot wave 2"));
+    // As assistive technology reads them: the readout's name is its text.
     QStringList names;
-    for (const QWidget *child : m_form->findChildren<QWidget *>()) {
+    for (QWidget *child : m_form->findChildren<QWidget *>()) {
         if (child->objectName().isEmpty() || child->objectName().startsWith("qt_"))
             continue;
-        QVERIFY2(!child->accessibleName().isEmpty(), qPrintable(child->objectName()));
-        names << child->accessibleName();
+        const QString name = accessibleText(child, QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(child->objectName()));
+        names << name;
     }
     QCOMPARE(names.size(), 18);
+    QCOMPARE(accessibleText(m_form->Label3, QAccessible::Name), QString("X,Y"));
+    QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Name), QString("Plot area"));
+}
+
+void TestForm1::readoutNamesItsCoordinates()
+{
+    movePointer({200, 100});
+    QCOMPARE(accessibleText(m_form->Label3, QAccessible::Name), QString("(3000, 1500)"));
+    QCOMPARE(accessibleText(m_form->Label3, QAccessible::Description),
+             QString("Pointer position in the plot's units"));
+}
+
+void TestForm1::plotAreaDescribesThePicture_data()
+{
+    QTest::addColumn<QStringList>("fields"); // Text1 to Text5, then Check1 and Check2
+    QTest::addColumn<QString>("description");
+    const QString defaults = "Wave 1 in red, wave 2 in green and their sum in white, from 0 to 10 "
+                             "seconds; vertical range from -2 at the bottom to 2 at the top.";
+    const QStringList atDefaults{"1", "1", "1", "1", "0.5", "1", "1"};
+    QTest::newRow("defaults") << atDefaults << defaults;
+    QTest::newRow("wave 1 alone") << QStringList{"1", "1", "1", "1", "0.5", "1", "0"}
+                                  << "Wave 1 in red, from 0 to 10 seconds; vertical range from "
+                                     "-1.1 at the bottom to 1.1 at the top.";
+    QTest::newRow("negative amplitude flips the axis")
+        << QStringList{"1", "1", "0.7", "-3", "0.25", "0", "1"}
+        << "Wave 2 in green, from 0 to 10 seconds; vertical range from 3.3 at the bottom to "
+           "-3.3 at the top.";
+    // A refusal before anything is drawn leaves the picture of the plot before.
+    QTest::newRow("refused before drawing")
+        << QStringList{"1", "1e999", "1", "1", "0.5", "1", "1"} << defaults;
+    QTest::newRow("nothing chosen") << QStringList{"1", "1", "1", "1", "0.5", "0", "0"} << defaults;
+    QTest::newRow("refused part way")
+        << QStringList{"1", "1", "1e307", "1", "0.5", "1", "1"}
+        << "Wave 1 in red and part of wave 2 in green, from 0 to 10 seconds; vertical range "
+           "from -2 at the bottom to 2 at the top.";
+    QTest::newRow("sum refused after the waves")
+        << QStringList{"0", "3e38", "0", "3e38", "0", "1", "1"}
+        << "Wave 1 in red and wave 2 in green, from 0 to 10 seconds; vertical range from "
+           "-6e+38 at the bottom to 6e+38 at the top.";
+    QTest::newRow("refused after erasing")
+        << QStringList{"1", "1e39", "1", "1", "0.5", "1", "0"}
+        << "Nothing is drawn; from 0 to 10 seconds; vertical range from -1.1e+39 at the bottom "
+           "to 1.1e+39 at the top.";
+}
+
+// A Plot at the defaults, then one with the row's values: the description
+// tells what the picture then shows. (Qt sends the update events only while
+// a screen reader's bridge is active, which it is not offscreen.)
+void TestForm1::plotAreaDescribesThePicture()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, description);
+    QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description),
+             QString("Nothing is plotted yet."));
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+
+    const std::array<QLineEdit *, 5> boxes{m_form->Text1, m_form->Text2, m_form->Text3,
+                                           m_form->Text4, m_form->Text5};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(fields[qsizetype(i)]);
+    m_form->Check1->setChecked(fields[5] == "1");
+    m_form->Check2->setChecked(fields[6] == "1");
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
+
+    // The fields play no part once the plot is drawn.
+    m_form->Text2->setText("5");
+    QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
 }
 
 void TestForm1::resizingKeepsThePlaces()
