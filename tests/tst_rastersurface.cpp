@@ -324,7 +324,7 @@ void TestRasterSurface::pensAreWholeDevicePixels()
         for (int i = 0; i < Lines; ++i) {
             QCOMPARE(found[i].second, devicePixels);
             // Within a device pixel of where the logical pen's block falls.
-            const double first = (std::floor(at(i)) - before) * ratio;
+            const double first = (std::floor(double(at(i))) - double(before)) * ratio;
             const double last = first + width * ratio;
             QVERIFY2(found[i].first >= std::floor(first) - 1 &&
                          found[i].first + found[i].second <= std::ceil(last) + 1,
