@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <array>
 #include <cstdio>
 #include <exception>
 
@@ -34,31 +35,31 @@ WaveSettings settings(const char *f1, const char *a1, const char *f2, const char
     return s;
 }
 
-const Case Cases[] = {
-    {"defaults", WaveSettings{}},
-    {"wave 1 only", settings("1", "1", "1", "1", "0.5", 1, 0)},
-    {"wave 2 only", settings("1", "1", "1", "1", "0.5", 0, 1)},
-    {"neither wave", settings("2", "3", "2", "3", "0", 0, 0)},
-    {"empty frequency", settings("", "1", "1", "1", "0.5", 1, 1)},
-    {"abc amplitude", settings("1", "abc", "1", "1", "0.5", 1, 1)},
-    {"hexadecimal and inf", settings("0x1A", "1", "inf", "1", "0.5", 1, 1)},
-    {"trailing text", settings("2Hz", "1,5", "3e", "1", "0.5", 1, 1)},
-    {"beats", settings("1", "1", "1.1", "1", "0", 1, 1)},
-    {"destructive", settings("1", "1", "1", "1", "1", 1, 1)},
-    {"amplitude beyond doubles", settings("1", "1e999", "1", "1", "0.5", 1, 1)},
-    {"phase product overflows", settings("1", "1", "1", "1", "1e308", 1, 1)},
-    {"one wave of amplitude 0", settings("1", "0", "1", "1", "0.5", 1, 0)},
-    {"amplitudes cancel", settings("1", "2", "1", "-2", "0.5", 1, 1)},
-    {"extent overflows", settings("1", "1.7e308", "1", "1", "0.5", 1, 0)},
-    {"two amplitudes of 5e307", settings("1", "5e307", "1", "5e307", "0.5", 1, 1)},
-    {"wave 2 alone with 1e308", settings("1", "1", "1", "1e308", "0.5", 0, 1)},
-    {"amplitude too small to scale", settings("1", "1e-323", "1", "1", "0.5", 1, 0)},
-    {"tiny amplitude that scales", settings("1", "1e-300", "1", "1", "0.5", 1, 0)},
-    {"negative amplitude", settings("1.5", "-2", "0.7", "-3", "0.25", 1, 0)},
-    {"frequency overflows at once", settings("1e308", "1", "1", "1", "0.5", 1, 0)},
-    {"frequency overflows part way", settings("1", "1", "1e307", "1", "0.5", 0, 1)},
-    {"amplitude beyond singles", settings("1", "1e39", "1", "1", "0.5", 1, 0)},
-    {"sum beyond singles", settings("0", "3e38", "0", "3e38", "0", 1, 1)},
+const std::array Cases{
+    Case{"defaults", WaveSettings{}},
+    Case{"wave 1 only", settings("1", "1", "1", "1", "0.5", 1, 0)},
+    Case{"wave 2 only", settings("1", "1", "1", "1", "0.5", 0, 1)},
+    Case{"neither wave", settings("2", "3", "2", "3", "0", 0, 0)},
+    Case{"empty frequency", settings("", "1", "1", "1", "0.5", 1, 1)},
+    Case{"abc amplitude", settings("1", "abc", "1", "1", "0.5", 1, 1)},
+    Case{"hexadecimal and inf", settings("0x1A", "1", "inf", "1", "0.5", 1, 1)},
+    Case{"trailing text", settings("2Hz", "1,5", "3e", "1", "0.5", 1, 1)},
+    Case{"beats", settings("1", "1", "1.1", "1", "0", 1, 1)},
+    Case{"destructive", settings("1", "1", "1", "1", "1", 1, 1)},
+    Case{"amplitude beyond doubles", settings("1", "1e999", "1", "1", "0.5", 1, 1)},
+    Case{"phase product overflows", settings("1", "1", "1", "1", "1e308", 1, 1)},
+    Case{"one wave of amplitude 0", settings("1", "0", "1", "1", "0.5", 1, 0)},
+    Case{"amplitudes cancel", settings("1", "2", "1", "-2", "0.5", 1, 1)},
+    Case{"extent overflows", settings("1", "1.7e308", "1", "1", "0.5", 1, 0)},
+    Case{"two amplitudes of 5e307", settings("1", "5e307", "1", "5e307", "0.5", 1, 1)},
+    Case{"wave 2 alone with 1e308", settings("1", "1", "1", "1e308", "0.5", 0, 1)},
+    Case{"amplitude too small to scale", settings("1", "1e-323", "1", "1", "0.5", 1, 0)},
+    Case{"tiny amplitude that scales", settings("1", "1e-300", "1", "1", "0.5", 1, 0)},
+    Case{"negative amplitude", settings("1.5", "-2", "0.7", "-3", "0.25", 1, 0)},
+    Case{"frequency overflows at once", settings("1e308", "1", "1", "1", "0.5", 1, 0)},
+    Case{"frequency overflows part way", settings("1", "1", "1e307", "1", "0.5", 0, 1)},
+    Case{"amplitude beyond singles", settings("1", "1e39", "1", "1", "0.5", 1, 0)},
+    Case{"sum beyond singles", settings("0", "3e38", "0", "3e38", "0", 1, 1)},
 };
 
 QByteArray imageHash(const QImage &image)
@@ -74,10 +75,10 @@ QByteArray operationsHash(const std::vector<RecordingSurface::Operation> &ops)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const auto &op : ops) {
-        char line[200];
-        std::snprintf(line, sizeof line, "%d %a %a %a %a %d %a %a %u\n", int(op.kind), op.x1, op.y1,
-                      op.x2, op.y2, op.width, double(op.x), double(op.y), op.colour);
-        hash.addData(QByteArrayView(line));
+        std::array<char, 200> line{};
+        std::snprintf(line.data(), line.size(), "%d %a %a %a %a %d %a %a %u\n", int(op.kind), op.x1,
+                      op.y1, op.x2, op.y2, op.width, double(op.x), double(op.y), op.colour);
+        hash.addData(QByteArrayView(line.data()));
     }
     return QByteArray::number(qulonglong(ops.size())) + ':' + hash.result().toHex().left(16);
 }
@@ -90,7 +91,7 @@ QByteArray describe(const Case &c)
     RecordingSurface recording{QSizeF(size)};
     RasterSurface raster1(size, 1.0);
     RasterSurface raster2(size, 2.0);
-    PlotSurface *surfaces[] = {&recording, &raster1, &raster2};
+    const std::array<PlotSurface *, 3> surfaces{&recording, &raster1, &raster2};
     bool refused = false;
     for (PlotSurface *surface : surfaces) {
         Module1::PlotWaves(WaveSettings{}, *surface);
@@ -101,9 +102,9 @@ QByteArray describe(const Case &c)
         }
     }
     const ScaleMap &scale = raster1.scaleMap();
-    char top[64];
-    std::snprintf(top, sizeof top, "%a %a", scale.y1(), scale.y2());
-    return QByteArray(c.name) + '|' + (refused ? "refused" : "drawn") + '|' + top + '|' +
+    std::array<char, 64> top{};
+    std::snprintf(top.data(), top.size(), "%a %a", scale.y1(), scale.y2());
+    return QByteArray(c.name) + '|' + (refused ? "refused" : "drawn") + '|' + top.data() + '|' +
            operationsHash(recording.operations()) + '|' + imageHash(raster1.image()) + '|' +
            imageHash(raster2.image());
 }
