@@ -204,7 +204,9 @@ void RasterSurface::flush()
         // takes its fast path (writing pixels straight into the image) only
         // under a rectangular clip, so give it one: the whole image.
         painter.setClipRect(QRect(QPoint(0, 0), logicalSize().toSize()));
-        painter.setPen(QPen(toQColor(m_pendingColour), 1 / ratio));
+        QPen pen(toQColor(m_pendingColour), 1);
+        pen.setCosmetic(true); // one device pixel, whatever the ratio
+        painter.setPen(pen);
         painter.drawPolyline(m_pending);
     } else {
         // Wider pens stroke a polyline as one path, joins and all, which costs
