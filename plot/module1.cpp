@@ -26,6 +26,16 @@ constexpr double Margin = 0.1;
 constexpr double Step = 0.05;
 constexpr double LastX = 10.0;
 
+// As drawSeries steps, so that SeriesLines tells a whole series.
+constexpr int samplesPerSeries()
+{
+    int n = 0;
+    for (double x = 0.0; x <= LastX; x = x + Step)
+        ++n;
+    return n;
+}
+static_assert(samplesPerSeries() == SeriesLines);
+
 constexpr ColorWord Red = RGB(255, 0, 0);
 constexpr ColorWord Green = RGB(0, 255, 0);
 constexpr ColorWord White = RGB(255, 255, 255);

@@ -5,6 +5,9 @@ class WaveSource;
 
 namespace Module1 {
 
+// The lines of a whole series: one to each sample, at x = 0, 0.05, … 9.95.
+constexpr int SeriesLines = 200;
+
 // Reads the two waves' settings from `source`, fits the vertical scale to the
 // amplitudes, erases `surface` and draws wave 1 in red, wave 2 in green and,
 // when both are chosen, their sum in white with a pen twice as wide.

@@ -54,15 +54,38 @@ std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const Q
     return std::pair{at(t0), at(t1)};
 }
 
-// A point lights the pixel it falls in, and a pen of width w covers that pixel
-// and w - 1 neighbours (as many up and left as down and right, the extra one
-// down and right). Centring each point on that block keeps aliased lines on
-// the same pixels at any device pixel ratio, and makes segments meet exactly.
-QPointF snapped(QPointF p, int width)
+// Pens are whole device pixels wide, the nearest number to the logical width
+// at this ratio and at least one, so a line is equally wide all along; at
+// whole ratios that is exactly the logical width times the ratio.
+int devicePenWidth(int width, qreal ratio)
+{
+    return std::max(1, static_cast<int>(std::lround(width * ratio)));
+}
+
+// A point lights the logical pixel it falls in, and a pen of width w covers
+// that pixel and w - 1 neighbours (as many up and left as down and right, the
+// extra one down and right). In device pixels the pen's block is centred where
+// that logical block's centre falls, rounding half up; this is the first
+// device pixel of the block along one axis. At whole ratios it is the logical
+// block scaled, so aliased lines stay on the same pixels and segments meet
+// exactly.
+int blockStart(double p, int width, qreal ratio)
 {
     const int before = (width - 1) / 2; // whole pixels up and left of the point's own
-    const double shift = width / 2.0 - before;
-    return {std::floor(p.x()) + shift, std::floor(p.y()) + shift};
+    const double centre = std::floor(p) - before + width / 2.0;
+    return static_cast<int>(std::floor(centre * ratio - devicePenWidth(width, ratio) / 2.0 + 0.5));
+}
+
+// A point in device pixels: the centre of its pen's block.
+QPointF snapped(QPointF p, int width, qreal ratio)
+{
+    const double half = devicePenWidth(width, ratio) / 2.0;
+    return {blockStart(p.x(), width, ratio) + half, blockStart(p.y(), width, ratio) + half};
+}
+
+QRectF toLogical(const QRectF &device, qreal ratio)
+{
+    return {device.topLeft() / ratio, device.size() / ratio};
 }
 
 } // namespace
@@ -118,14 +141,16 @@ void RasterSurface::onPSet(float /*x*/, float /*y*/, QPointF pixel)
     flush();
     if (!m_clip.contains(pixel))
         return;
-    const int width = drawWidth();
-    const QRect dot(static_cast<int>(std::floor(pixel.x())) - (width - 1) / 2,
-                    static_cast<int>(std::floor(pixel.y())) - (width - 1) / 2, width, width);
+    const qreal ratio = devicePixelRatio();
+    const int width = devicePenWidth(drawWidth(), ratio);
+    const QRect dot(blockStart(pixel.x(), drawWidth(), ratio),
+                    blockStart(pixel.y(), drawWidth(), ratio), width, width);
+    const QRectF logical = toLogical(dot, ratio);
     QPainter painter(&m_image);
-    painter.fillRect(dot, toQColor(m_foreColour));
+    painter.fillRect(logical, toQColor(m_foreColour));
     if (m_probe)
-        m_probe->painted(QRectF(dot.topLeft(), dot.bottomRight()));
-    changed(dot);
+        m_probe->painted(logical);
+    changed(logical);
 }
 
 void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF fromPixel,
@@ -136,8 +161,9 @@ void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF f
         flush();
         return;
     }
-    const QPointF from = snapped(part->first, drawWidth());
-    const QPointF to = snapped(part->second, drawWidth());
+    const qreal ratio = devicePixelRatio();
+    const QPointF from = snapped(part->first, drawWidth(), ratio);
+    const QPointF to = snapped(part->second, drawWidth(), ratio);
     if (m_pending.isEmpty() || m_pendingColour != colour || m_pendingWidth != drawWidth() ||
         m_pending.last() != from) {
         flush();
@@ -148,22 +174,45 @@ void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF f
     m_pending << to;
     if (m_changed && !m_allReported) {
         const double grow = drawWidth() + 1.0;
-        changed(QRectF(from, to).normalized().adjusted(-grow, -grow, grow, grow));
+        changed(toLogical(QRectF(from, to).normalized(), ratio).adjusted(-grow, -grow, grow, grow));
     }
 }
 
+void RasterSurface::setDevicePixelRatio(qreal ratio)
+{
+    if (ratio == devicePixelRatio())
+        return;
+    // The display list holds everything drawn since Cls, gathered segments
+    // included, so a fresh surface given it has the whole picture.
+    RasterSurface fresh(logicalSize().toSize(), ratio, m_foreColour);
+    displayList().replay(fresh);
+    m_image = fresh.image();
+    m_pending.clear();
+    changed(QRectF(QPointF(0, 0), logicalSize()));
+}
+
+// The painter works in logical pixels and scales by the image's ratio, so
+// the device positions gathered are handed to it divided by the ratio: exact
+// at ratios 1 and 2, within rounding error of the device pixel's centre or
+// edge elsewhere, which does not move an aliased line.
 void RasterSurface::flush()
 {
     if (m_pending.isEmpty())
         return;
+    const qreal ratio = devicePixelRatio();
+    const int width = devicePenWidth(m_pendingWidth, ratio);
+    for (QPointF &p : m_pending)
+        p /= ratio;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    if (m_pendingWidth * m_image.devicePixelRatio() <= 1.0) {
+    if (width == 1) {
         // One device pixel wide: Qt's cosmetic stroker draws the polyline. It
         // takes its fast path (writing pixels straight into the image) only
         // under a rectangular clip, so give it one: the whole image.
         painter.setClipRect(QRect(QPoint(0, 0), logicalSize().toSize()));
-        painter.setPen(QPen(toQColor(m_pendingColour), m_pendingWidth));
+        QPen pen(toQColor(m_pendingColour), 1);
+        pen.setCosmetic(true); // one device pixel, whatever the ratio
+        painter.setPen(pen);
         painter.drawPolyline(m_pending);
     } else {
         // Wider pens stroke a polyline as one path, joins and all, which costs
@@ -172,7 +221,7 @@ void RasterSurface::flush()
         m_segments.clear();
         for (qsizetype i = 1; i < m_pending.size(); ++i)
             m_segments.append(QLineF(m_pending[i - 1], m_pending[i]));
-        painter.setPen(QPen(toQColor(m_pendingColour), m_pendingWidth, Qt::SolidLine, Qt::SquareCap,
+        painter.setPen(QPen(toQColor(m_pendingColour), width / ratio, Qt::SolidLine, Qt::SquareCap,
                             Qt::MiterJoin));
         painter.drawLines(m_segments);
     }

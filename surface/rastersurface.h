@@ -14,6 +14,8 @@
 
 // Draws into a retained image it owns: black background, no antialiasing,
 // pen widths and positions in logical pixels whatever the device pixel ratio.
+// Pens are drawn a whole number of device pixels wide: the logical width
+// times the ratio, rounded to the nearest (halves up), at least one.
 //
 // Consecutive line segments of one colour and width are gathered into one
 // polyline and painted together, so a series costs one painter pass and its
@@ -31,6 +33,11 @@ public:
                            ColorWord foreColour = RGB(0, 0, 0));
 
     const QImage &image();
+    qreal devicePixelRatio() const { return m_image.devicePixelRatio(); }
+
+    // Draws the picture again at another ratio, from the display list; the
+    // scale, the pen and the display list stay as they are.
+    void setDevicePixelRatio(qreal ratio);
 
     using ChangeHandler = std::function<void(const QRect &logical)>;
     void setChangeHandler(ChangeHandler handler) { m_changed = std::move(handler); }
@@ -64,7 +71,7 @@ private:
     QImage m_image;
     ColorWord m_foreColour;
     QRectF m_clip;
-    QPolygonF m_pending;
+    QPolygonF m_pending;      // in device pixels until flushed
     QList<QLineF> m_segments; // kept to reuse its storage
     ColorWord m_pendingColour = 0;
     int m_pendingWidth = 1;

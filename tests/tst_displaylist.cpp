@@ -47,6 +47,8 @@ private slots:
     void holdsOnePlotSinceTheLastCls();
     void refusedPlotKeepsIt();
     void changesAreReported();
+    void anotherRatioRedrawsFromTheList_data();
+    void anotherRatioRedrawsFromTheList();
 };
 
 void TestDisplayList::replayDrawsTheSamePixels_data()
@@ -156,6 +158,59 @@ void TestDisplayList::changesAreReported()
     surface.PSet(20, 0);
     surface.Line(30, 5, 0x0000FF);
     QVERIFY(reported.isEmpty());
+}
+
+void TestDisplayList::anotherRatioRedrawsFromTheList_data()
+{
+    QTest::addColumn<qreal>("from");
+    QTest::addColumn<qreal>("to");
+    QTest::addColumn<WaveSettings>("second");
+    QTest::newRow("1 to 2") << 1.0 << 2.0 << WaveSettings{};
+    QTest::newRow("2 to 1, wave 2 alone")
+        << 2.0 << 1.0 << settings("2", "1", "0.3", "5", "0.25", 0, 1);
+    QTest::newRow("1 to 1.5") << 1.0 << 1.5 << WaveSettings{};
+    QTest::newRow("1.5 to 1.75, refused part way")
+        << 1.5 << 1.75 << settings("1", "1", "1e307", "1", "0.5", 1, 1);
+    QTest::newRow("2 to 1.25, refused before drawing")
+        << 2.0 << 1.25 << settings("1", "1e999", "1", "1", "0.5", 1, 1);
+}
+
+// The picture at the new ratio is the one the same plots draw on a surface
+// made at that ratio; nothing else about the surface changes.
+void TestDisplayList::anotherRatioRedrawsFromTheList()
+{
+    QFETCH(qreal, from);
+    QFETCH(qreal, to);
+    QFETCH(WaveSettings, second);
+    RasterSurface surface(PlotSize, from);
+    plot(WaveSettings{}, surface);
+    plot(second, surface);
+    const std::vector<DrawOperation> operations = surface.displayList().operations();
+    const QPointF units = surface.toUnits({300, 100});
+    const QPointF pen = surface.penPosition();
+    const int width = surface.drawWidth();
+    QRegion reported;
+    surface.setChangeHandler([&](const QRect &rect) { reported += rect; });
+
+    surface.setDevicePixelRatio(to);
+
+    RasterSurface expected(PlotSize, to);
+    plot(WaveSettings{}, expected);
+    plot(second, expected);
+    QCOMPARE(surface.image().devicePixelRatio(), to);
+    QCOMPARE(surface.image(), expected.image());
+    QCOMPARE(reported, QRegion(QRect(QPoint(0, 0), PlotSize)));
+    QCOMPARE(surface.toUnits({300, 100}), units);
+    QCOMPARE(surface.penPosition(), pen);
+    QCOMPARE(surface.drawWidth(), width);
+    QCOMPARE(surface.displayList().operations(), operations);
+
+    // It goes on drawing at the new ratio.
+    surface.PSet(5, 0);
+    surface.Line(6, 0, 0x0000FF);
+    expected.PSet(5, 0);
+    expected.Line(6, 0, 0x0000FF);
+    QCOMPARE(surface.image(), expected.image());
 }
 
 QTEST_GUILESS_MAIN(TestDisplayList)

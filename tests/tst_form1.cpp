@@ -2,6 +2,7 @@
 #include "formlayout.h"
 #include "picturebox.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +63,12 @@ QPointF readout(const QLabel *label)
     return {parts.value(0).toDouble(), parts.value(1).toDouble()};
 }
 
+QString accessibleText(QWidget *widget, QAccessible::Text kind)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+    return interface ? interface->text(kind) : QStringLiteral("(no interface)");
+}
+
 } // namespace
 
 class TestForm1 : public QObject
@@ -78,6 +85,9 @@ private slots:
     void captionsFitTheirBoxes();
     void tabOrder();
     void accessibleNames();
+    void readoutNamesItsCoordinates();
+    void plotAreaDescribesThePicture_data();
+    void plotAreaDescribesThePicture();
     void resizingKeepsThePlaces();
     void plotAtTheDefaults();
     void readoutBeforeAnyPlot();
@@ -88,6 +98,8 @@ private slots:
     void drawingRepaintsWhatItChanged_data();
     void drawingRepaintsWhatItChanged();
     void enterInAFieldDoesNothing();
+    void enterOnAButtonClicksIt_data();
+    void enterOnAButtonClicksIt();
     void exitEndsTheEventLoopWithZero();
     void closingTheWindowEndsTheProgram();
 
@@ -288,11 +300,11 @@ void TestForm1::accessibleNames()
     QMap<QString, QString> names;
     for (const QWidget *child : m_form->findChildren<QWidget *>()) {
         if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
-            names.insert(child->objectName(), child->accessibleName());
+            names.insert(child->objectName(), accessibleText(child, QAccessible::Name));
     }
     const QMap<QString, QString> expected{
         {"Picture1", "Plot area"},
-        {"Label3", "Pointer position"},
+        {"Label3", "X,Y"}, // as assistive technology reads it: its text
         {"Frame1", "Wave 1"},
         {"Label1(0)", "Frequency (Hz) :"},
         {"Text1", "Wave 1 frequency (Hz)"},
@@ -311,6 +323,72 @@ void TestForm1::accessibleNames()
         {"Command2", "Exit"},
     };
     QCOMPARE(names, expected);
+}
+
+void TestForm1::readoutNamesItsCoordinates()
+{
+    movePointer({200, 100});
+    QCOMPARE(accessibleText(m_form->Label3, QAccessible::Name), QString("(3000, 1500)"));
+    QCOMPARE(accessibleText(m_form->Label3, QAccessible::Description),
+             QString("Pointer position in the plot's units"));
+}
+
+void TestForm1::plotAreaDescribesThePicture_data()
+{
+    QTest::addColumn<QStringList>("fields"); // Text1 to Text5, then Check1 and Check2
+    QTest::addColumn<QString>("description");
+    const QString defaults = "Wave 1 in red, wave 2 in green and their sum in white, from 0 to 10 "
+                             "seconds; vertical range from -2 at the bottom to 2 at the top.";
+    const QStringList atDefaults{"1", "1", "1", "1", "0.5", "1", "1"};
+    QTest::newRow("defaults") << atDefaults << defaults;
+    QTest::newRow("wave 1 alone") << QStringList{"1", "1", "1", "1", "0.5", "1", "0"}
+                                  << "Wave 1 in red, from 0 to 10 seconds; vertical range from "
+                                     "-1.1 at the bottom to 1.1 at the top.";
+    QTest::newRow("negative amplitude flips the axis")
+        << QStringList{"1", "1", "0.7", "-3", "0.25", "0", "1"}
+        << "Wave 2 in green, from 0 to 10 seconds; vertical range from 3.3 at the bottom to "
+           "-3.3 at the top.";
+    // A refusal before anything is drawn leaves the picture of the plot before.
+    QTest::newRow("refused before drawing")
+        << QStringList{"1", "1e999", "1", "1", "0.5", "1", "1"} << defaults;
+    QTest::newRow("nothing chosen") << QStringList{"1", "1", "1", "1", "0.5", "0", "0"} << defaults;
+    QTest::newRow("refused part way")
+        << QStringList{"1", "1", "1e307", "1", "0.5", "1", "1"}
+        << "Wave 1 in red and part of wave 2 in green, from 0 to 10 seconds; vertical range "
+           "from -2 at the bottom to 2 at the top.";
+    QTest::newRow("sum refused after the waves")
+        << QStringList{"0", "3e38", "0", "3e38", "0", "1", "1"}
+        << "Wave 1 in red and wave 2 in green, from 0 to 10 seconds; vertical range from "
+           "-6e+38 at the bottom to 6e+38 at the top.";
+    QTest::newRow("refused after erasing")
+        << QStringList{"1", "1e39", "1", "1", "0.5", "1", "0"}
+        << "Nothing is drawn; from 0 to 10 seconds; vertical range from -1.1e+39 at the bottom "
+           "to 1.1e+39 at the top.";
+}
+
+// A Plot at the defaults, then one with the row's values: the description
+// tells what the picture then shows. (Qt sends the update events only while
+// a screen reader's bridge is active, which it is not offscreen.)
+void TestForm1::plotAreaDescribesThePicture()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, description);
+    QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description),
+             QString("Nothing is plotted yet."));
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+
+    const std::array<QLineEdit *, 5> boxes{m_form->Text1, m_form->Text2, m_form->Text3,
+                                           m_form->Text4, m_form->Text5};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(fields[qsizetype(i)]);
+    m_form->Check1->setChecked(fields[5] == "1");
+    m_form->Check2->setChecked(fields[6] == "1");
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
+
+    // The fields play no part once the plot is drawn.
+    m_form->Text2->setText("5");
+    QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
 }
 
 void TestForm1::resizingKeepsThePlaces()
@@ -344,8 +422,14 @@ void TestForm1::plotAtTheDefaults()
     QCOMPARE(logicalPixel(image, 1, 160), White);
     QCOMPARE(logicalPixel(image, 2, 160), qRgb(0, 0, 0));
 
-    // What the widget shows is the retained image.
+    // What the widget shows is the retained image, pixel for pixel at the
+    // screen's own density.
     QTRY_COMPARE(logicalPixel(m_form->Picture1->grab().toImage(), 0, 130), White);
+    const QImage shown = m_form->Picture1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), image.size());
+    const int belowReadout = int(std::ceil(m_form->Label3->height() * image.devicePixelRatio()));
+    const QRect plotOnly(0, belowReadout, image.width(), image.height() - belowReadout);
+    QCOMPARE(shown.copy(plotOnly), image.copy(plotOnly));
 }
 
 void TestForm1::readoutBeforeAnyPlot()
@@ -487,6 +571,44 @@ void TestForm1::enterInAFieldDoesNothing()
     QCOMPARE(plotClicks.count(), 0);
     QCOMPARE(exitClicks.count(), 0);
     QVERIFY(m_form->isVisible());
+}
+
+void TestForm1::enterOnAButtonClicksIt_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+    const int keypad = Qt::KeypadModifier;
+    QTest::newRow("Return on Plot") << "Command1" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Enter on Plot") << "Command1" << int(Qt::Key_Enter) << keypad << 1;
+    QTest::newRow("Return on Exit") << "Command2" << int(Qt::Key_Return) << 0 << 1;
+    QTest::newRow("Enter on Exit") << "Command2" << int(Qt::Key_Enter) << keypad << 1;
+    QTest::newRow("Space on Plot, as before") << "Command1" << int(Qt::Key_Space) << 0 << 1;
+    QTest::newRow("Ctrl+Return on Plot")
+        << "Command1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Escape on Exit") << "Command2" << int(Qt::Key_Escape) << 0 << 0;
+}
+
+void TestForm1::enterOnAButtonClicksIt()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+    auto *pushButton = m_form->findChild<QPushButton *>(button);
+    // Exit's handler would end the program; its click is what is checked.
+    disconnect(m_form->Command2, &QPushButton::clicked, m_form.get(), nullptr);
+    QSignalSpy clicked(pushButton, &QPushButton::clicked);
+    QSignalSpy otherClicked(pushButton == m_form->Command1 ? m_form->Command2 : m_form->Command1,
+                            &QPushButton::clicked);
+    pushButton->setFocus();
+    QTest::keyClick(pushButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(otherClicked.count(), 0);
+    // Plot really plots.
+    const bool plotted = contains(m_form->Picture1->surface().image(), White);
+    QCOMPARE(plotted, pushButton == m_form->Command1 && clicks == 1);
 }
 
 void TestForm1::exitEndsTheEventLoopWithZero()

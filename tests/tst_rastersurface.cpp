@@ -53,6 +53,10 @@ private slots:
     void nonFiniteCoordinatesAreRefused();
     void farAwayLinesAreClippedNotLost();
     void highDensityKeepsLogicalUnits();
+    void imageHasEveryDevicePixel_data();
+    void imageHasEveryDevicePixel();
+    void pensAreWholeDevicePixels_data();
+    void pensAreWholeDevicePixels();
 };
 
 void TestRasterSurface::startsBlackAndMeasuresInTwips()
@@ -227,6 +231,130 @@ void TestRasterSurface::highDensityKeepsLogicalUnits()
     surface.Line(100, 10, Red);
     // One logical pixel is two device rows.
     QCOMPARE(rowsWith(surface.image(), 100, RedPixel), (QList<int>{20, 21}));
+}
+
+void TestRasterSurface::imageHasEveryDevicePixel_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("size");
+    // 969 x 417 logical pixels; halves round up, as the window's own size does.
+    QTest::newRow("1.25") << 1.25 << QSize(1211, 521);
+    QTest::newRow("1.5") << 1.5 << QSize(1454, 626);
+    QTest::newRow("1.75") << 1.75 << QSize(1696, 730);
+}
+
+void TestRasterSurface::imageHasEveryDevicePixel()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, size);
+    RasterSurface surface(Size, ratio);
+    QCOMPARE(surface.image().size(), size);
+    QCOMPARE(surface.image().devicePixelRatio(), ratio);
+    QCOMPARE(surface.toUnits({100, 100}), QPointF(1500, 1500));
+
+    // The bottom-right logical pixel reaches the image's last device pixels.
+    surface.Scale(0, 0, Size.width(), Size.height());
+    surface.PSet(float(Size.width() - 1), float(Size.height() - 1));
+    QCOMPARE(surface.image().pixel(size.width() - 1, size.height() - 1), qRgb(0, 0, 0));
+    surface.PSet(float(Size.width()) - 0.5f, float(Size.height()) - 0.5f);
+    QCOMPARE(countPixels(surface.image(), BlackPixel), size.width() * size.height());
+}
+
+void TestRasterSurface::pensAreWholeDevicePixels_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("devicePixels");
+    const auto row = [](qreal ratio, int width, int devicePixels) {
+        QTest::addRow("width %d at %g", width, ratio) << ratio << width << devicePixels;
+    };
+    row(1, 1, 1);
+    row(1, 2, 2);
+    row(1.25, 1, 1);
+    row(1.25, 2, 3);
+    row(1.5, 1, 2);
+    row(1.5, 2, 3);
+    row(1.75, 1, 2);
+    row(1.75, 2, 4);
+    row(2, 1, 2);
+    row(2, 2, 4);
+}
+
+// Horizontal and vertical lines and dots at many places within their logical
+// pixels: each is the same whole number of device pixels wide, and lies on
+// the device pixels of the logical pixel it belongs to.
+void TestRasterSurface::pensAreWholeDevicePixels()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(int, width);
+    QFETCH(int, devicePixels);
+    constexpr int Lines = 24;
+    RasterSurface surface(QSize(200, 200), ratio);
+    surface.Scale(0, 0, 200, 200);
+    surface.DrawWidth(width);
+    const auto at = [](int i) {
+        return 4.0f + 7.0f * float(i) + 0.13f * float(i % 8);
+    };
+    for (int i = 0; i < Lines; ++i) {
+        surface.PSet(at(i), 190);
+        surface.Line(at(i), 195, Red); // vertical, below the horizontal ones' ends
+        surface.PSet(2, at(i));
+        surface.Line(170, at(i), Red);
+    }
+    const QImage &image = surface.image();
+
+    // The runs of red along one device column (or row), in order.
+    const auto runs = [&](bool alongColumn, int at) {
+        QList<std::pair<int, int>> found; // first pixel, length
+        const int extent = alongColumn ? image.height() : image.width();
+        for (int i = 0; i < extent; ++i) {
+            const bool red = (alongColumn ? image.pixel(at, i) : image.pixel(i, at)) == RedPixel;
+            if (red && (found.isEmpty() || found.last().first + found.last().second != i))
+                found.append({i, 1});
+            else if (red)
+                ++found.last().second;
+        }
+        return found;
+    };
+    const int before = (width - 1) / 2;
+    for (const bool alongColumn : {true, false}) {
+        const int across = int((alongColumn ? 100 : 192) * ratio);
+        const QList<std::pair<int, int>> found = runs(alongColumn, across);
+        QCOMPARE(found.size(), Lines);
+        for (int i = 0; i < Lines; ++i) {
+            QCOMPARE(found[i].second, devicePixels);
+            // Within a device pixel of where the logical pen's block falls.
+            const double first = (std::floor(double(at(i))) - double(before)) * ratio;
+            const double last = first + width * ratio;
+            QVERIFY2(found[i].first >= std::floor(first) - 1 &&
+                         found[i].first + found[i].second <= std::ceil(last) + 1,
+                     qPrintable(QString("line %1 at device %2").arg(i).arg(found[i].first)));
+        }
+    }
+
+    // A dot is a square of the same size.
+    RasterSurface dots(QSize(50, 50), ratio, RGB(255, 0, 0));
+    dots.Scale(0, 0, 50, 50);
+    dots.DrawWidth(width);
+    for (int i = 0; i < 5; ++i)
+        dots.PSet(5.0f + 9.3f * float(i), 5.0f + 9.6f * float(i));
+    QCOMPARE(countPixels(dots.image(), RedPixel), 5 * devicePixels * devicePixels);
+
+    // A one-device-pixel pen draws a diagonal with one pixel to a row, not a
+    // wider pen's staircase.
+    if (devicePixels == 1) {
+        RasterSurface diagonal(QSize(100, 100), ratio);
+        diagonal.Scale(0, 0, 100, 100);
+        diagonal.PSet(10, 10);
+        diagonal.Line(90, 90, Red);
+        const QImage &picture = diagonal.image();
+        for (int y = int(12 * ratio); y < int(88 * ratio); ++y) {
+            int n = 0;
+            for (int x = 0; x < picture.width(); ++x)
+                n += picture.pixel(x, y) == RedPixel;
+            QVERIFY2(n == 1, qPrintable(QString("row %1: %2").arg(y).arg(n)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRasterSurface)

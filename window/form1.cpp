@@ -3,8 +3,10 @@
 #include "formlayout.h"
 #include "module1form.h"
 #include "picturebox.h"
+#include "picturedescription.h"
 #include "ploterror.h"
 #include "plotmessage.h"
+#include "returnclicksbutton.h"
 #include "singletext.h"
 
 #include <QCheckBox>
@@ -55,6 +57,7 @@ QPushButton *button(const char *name, const QString &text, QWidget *parent)
     auto *b = place(new QPushButton(text, parent), name, text);
     b->setAutoDefault(false);
     b->setDefault(false);
+    new ReturnClicksButton(b);
     return b;
 }
 
@@ -153,8 +156,13 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     Picture1 = place(new PictureBox(FormLayout::plotSize(), this), "Picture1",
                      QStringLiteral("Plot area"));
 
-    Label3 = place(new QLabel(QStringLiteral("X,Y"), Picture1), "Label3",
-                   QStringLiteral("Pointer position"));
+    describePicture();
+
+    // No accessible name of its own: then a label's text is its name, so a
+    // screen reader reads the coordinates it shows, and Qt tells it of each
+    // new text (as it tells of each new description of the plot area).
+    Label3 = place(new QLabel(QStringLiteral("X,Y"), Picture1), "Label3", QString());
+    Label3->setAccessibleDescription(QStringLiteral("Pointer position in the plot's units"));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(readoutFont());
     QPalette readoutPalette = Label3->palette();
@@ -238,9 +246,18 @@ void Form1::Command1_Click()
 {
     try {
         Module1::PlotWaves();
+        describePicture();
     } catch (const PlotError &error) {
+        describePicture();
         m_showWarning(this, windowTitle(), plotMessage(error));
     }
+}
+
+void Form1::describePicture()
+{
+    const RasterSurface &surface = Picture1->surface();
+    Picture1->setAccessibleDescription(
+        pictureDescription(surface.displayList(), surface.scaleMap()));
 }
 
 void Form1::Command2_Click()

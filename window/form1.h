@@ -60,6 +60,7 @@ private:
     void Command1_Click();
     void Command2_Click();
     void Picture1_MouseMove(int button, int shift, float x, float y);
+    void describePicture();
 
     WarningPresenter m_showWarning;
 };

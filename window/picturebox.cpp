@@ -21,6 +21,18 @@ int shiftMask(Qt::KeyboardModifiers modifiers)
            (modifiers & Qt::AltModifier ? 4 : 0);
 }
 
+// Qt 6.4 tells a widget that its window may have a new device pixel ratio
+// only by this internal event, sent when the window moves to another screen;
+// Qt 6.6 adds an event of its own for it.
+bool ratioMayHaveChanged(const QEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    if (event->type() == QEvent::DevicePixelRatioChange)
+        return true;
+#endif
+    return event->type() == QEvent::ScreenChangeInternal;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QSize logicalSize, QWidget *parent)
@@ -33,8 +45,18 @@ PictureBox::PictureBox(QSize logicalSize, QWidget *parent)
     m_surface.setChangeHandler([this](const QRect &changed) { update(changed); });
 }
 
+bool PictureBox::event(QEvent *event)
+{
+    if (ratioMayHaveChanged(event))
+        m_surface.setDevicePixelRatio(devicePixelRatioF());
+    return QWidget::event(event);
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    // A ratio that changed without a screen change (a new scale on the same
+    // output), or a first screen other than the densest, shows here first.
+    m_surface.setDevicePixelRatio(devicePixelRatioF());
     const QImage &image = m_surface.image();
     const QRect target = event->rect();
     const qreal ratio = image.devicePixelRatio();

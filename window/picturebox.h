@@ -6,7 +6,8 @@
 
 // The plot area: shows the raster surface's retained image, repainting what
 // the surface reports it changed, and reports pointer moves in the surface's
-// current units.
+// current units. When the window's device pixel ratio changes the picture is
+// drawn again at the new one, from what the surface holds.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -21,6 +22,7 @@ signals:
     void MouseMove(int button, int shift, float x, float y);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <string_view>
 
+// The layout table throws only for a name it lacks, which the loop has
+// already matched; the catch tells clang-tidy nothing escapes main.
 int main(int argc, char *argv[])
-{
+try {
     if (argc != 2) {
         std::fputs("usage: wave-layout NAME | --size\n", stderr);
         return 2;
@@ -29,5 +31,8 @@ int main(int argc, char *argv[])
         }
     }
     std::fprintf(stderr, "wave-layout: no control named %s\n", argv[1]);
+    return 2;
+} catch (...) {
+    std::fputs("wave-layout: the layout table has no such control\n", stderr);
     return 2;
 }

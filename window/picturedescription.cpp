@@ -1,0 +1,88 @@
+#include "picturedescription.h"
+
+#include "displaylist.h"
+#include "module1.h"
+#include "scalemap.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <vector>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("PictureDescription", text);
+}
+
+// One series: the lines drawn after a PSet, in one colour.
+struct Series
+{
+    ColorWord colour = 0;
+    int lines = 0;
+};
+
+std::vector<Series> seriesOf(const DisplayList &picture)
+{
+    std::vector<Series> series;
+    bool startNew = true;
+    for (const DrawOperation &op : picture.operations()) {
+        if (op.kind == DrawOperation::Kind::PSet) {
+            startNew = true;
+        } else if (op.kind == DrawOperation::Kind::Line) {
+            if (startNew || series.back().colour != op.colour)
+                series.push_back({op.colour, 0});
+            startNew = false;
+            ++series.back().lines;
+        }
+    }
+    return series;
+}
+
+QString curveName(const Series &s)
+{
+    const bool whole = s.lines >= Module1::SeriesLines;
+    switch (s.colour) {
+    case RGB(255, 0, 0):
+        return whole ? tr("wave 1 in red") : tr("part of wave 1 in red");
+    case RGB(0, 255, 0):
+        return whole ? tr("wave 2 in green") : tr("part of wave 2 in green");
+    case RGB(255, 255, 255):
+        return whole ? tr("their sum in white") : tr("part of their sum in white");
+    default:
+        return tr("a curve in the colour %1")
+            .arg(QColor(redOf(s.colour), greenOf(s.colour), blueOf(s.colour)).name());
+    }
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 7);
+}
+
+} // namespace
+
+QString pictureDescription(const DisplayList &picture, const ScaleMap &scale)
+{
+    if (!picture.wasErased())
+        return tr("Nothing is plotted yet.");
+
+    // A scale reaches from y1 at the top to y2 at the bottom, whichever is larger.
+    const QString extent =
+        tr("from %1 to %2 seconds; vertical range from %3 at the bottom to "
+           "%4 at the top")
+            .arg(number(scale.x1()), number(scale.x2()), number(scale.y2()), number(scale.y1()));
+    QStringList curves;
+    for (const Series &s : seriesOf(picture))
+        curves << curveName(s);
+    if (curves.isEmpty())
+        return tr("Nothing is drawn; %1.").arg(extent);
+
+    QString list = curves.takeLast();
+    if (!curves.isEmpty())
+        list = tr("%1 and %2").arg(curves.join(QStringLiteral(", ")), list);
+    list[0] = list[0].toUpper();
+    return tr("%1, %2.").arg(list, extent);
+}
