@@ -298,7 +298,7 @@ void TestForm1::tabOrder()
 void TestForm1::accessibleNames()
 {
     QMap<QString, QString> names;
-    for (const QWidget *child : m_form->findChildren<QWidget *>()) {
+    for (QWidget *child : m_form->findChildren<QWidget *>()) {
         if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
             names.insert(child->objectName(), accessibleText(child, QAccessible::Name));
     }
@@ -418,9 +418,14 @@ void TestForm1::plotAtTheDefaults()
     QCOMPARE(logicalPixel(image, 0, 130), White);
     QCOMPARE(logicalPixel(image, 0, 300), qRgb(0, 0, 0));
     // The sum is drawn with the wider pen: its first stroke, straight up the
-    // left edge, is two pixels wide where the red one under it is one.
-    QCOMPARE(logicalPixel(image, 1, 160), White);
-    QCOMPARE(logicalPixel(image, 2, 160), qRgb(0, 0, 0));
+    // left edge, is two logical pixels wide (in whole device pixels) where
+    // the red one under it is one.
+    const qreal ratio = image.devicePixelRatio();
+    const int row = int(160 * ratio);
+    int whiteRun = 0;
+    while (image.pixel(whiteRun, row) == White)
+        ++whiteRun;
+    QCOMPARE(whiteRun, qRound(2 * ratio));
 
     // What the widget shows is the retained image, pixel for pixel at the
     // screen's own density.
