@@ -1,13 +1,11 @@
 #include "rastersurface.h"
 
+#include "pixelgrid.h"
+
 #include <QLineF>
 #include <QList>
 #include <QPainter>
 #include <QPen>
-
-#include <algorithm>
-#include <cmath>
-#include <optional>
 
 namespace {
 
@@ -16,62 +14,12 @@ QColor toQColor(ColorWord c)
     return {redOf(c), greenOf(c), blueOf(c)};
 }
 
-// Liang-Barsky: the part of the segment inside the rectangle, if any.
-std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const QRectF &r)
-{
-    if (r.contains(a) && r.contains(b))
-        return std::pair{a, b};
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const auto edge = [&](double p, double q) {
-        if (p == 0.0)
-            return q >= 0.0;
-        const double t = q / p;
-        if (p < 0.0) {
-            if (t > t1)
-                return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0)
-                return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) ||
-        !edge(-dy, a.y() - r.top()) || !edge(dy, r.bottom() - a.y()))
-        return std::nullopt;
-    const auto at = [&](double t) {
-        if (t == 0.0)
-            return a;
-        if (t == 1.0)
-            return b;
-        return QPointF(std::clamp(a.x() + t * dx, r.left(), r.right()),
-                       std::clamp(a.y() + t * dy, r.top(), r.bottom()));
-    };
-    return std::pair{at(t0), at(t1)};
-}
-
-// A point lights the pixel it falls in, and a pen of width w covers that pixel
-// and w - 1 neighbours (as many up and left as down and right, the extra one
-// down and right). Centring each point on that block keeps aliased lines on
-// the same pixels at any device pixel ratio, and makes segments meet exactly.
-QPointF snapped(QPointF p, int width)
-{
-    const int before = (width - 1) / 2; // whole pixels up and left of the point's own
-    const double shift = width / 2.0 - before;
-    return {std::floor(p.x()) + shift, std::floor(p.y()) + shift};
-}
-
 } // namespace
 
 RasterSurface::RasterSurface(QSize logicalSize, qreal devicePixelRatio, ColorWord foreColour)
     : PlotSurface(QSizeF(logicalSize)),
       m_image(logicalSize * devicePixelRatio, QImage::Format_RGB32), m_foreColour(foreColour),
-      m_clip(-ClipMargin, -ClipMargin, logicalSize.width() + 2 * ClipMargin,
-             logicalSize.height() + 2 * ClipMargin)
+      m_clip(PixelGrid::clipRect(QSizeF(logicalSize)))
 {
     m_image.setDevicePixelRatio(devicePixelRatio);
     m_image.fill(Qt::black);
@@ -115,8 +63,7 @@ void RasterSurface::onPSet(float /*x*/, float /*y*/, QPointF pixel)
     if (!m_clip.contains(pixel))
         return;
     const int width = drawWidth();
-    const QRect dot(static_cast<int>(std::floor(pixel.x())) - (width - 1) / 2,
-                    static_cast<int>(std::floor(pixel.y())) - (width - 1) / 2, width, width);
+    const QRect dot = PixelGrid::dot(pixel, width);
     QPainter painter(&m_image);
     painter.fillRect(dot, toQColor(m_foreColour));
     if (m_probe)
@@ -127,13 +74,13 @@ void RasterSurface::onPSet(float /*x*/, float /*y*/, QPointF pixel)
 void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF fromPixel,
                            QPointF toPixel)
 {
-    const auto part = clipped(fromPixel, toPixel, m_clip);
+    const auto part = PixelGrid::clipped(fromPixel, toPixel, m_clip);
     if (!part) {
         flush();
         return;
     }
-    const QPointF from = snapped(part->first, drawWidth());
-    const QPointF to = snapped(part->second, drawWidth());
+    const QPointF from = PixelGrid::snapped(part->first, drawWidth());
+    const QPointF to = PixelGrid::snapped(part->second, drawWidth());
     if (m_pending.isEmpty() || m_pendingColour != colour || m_pendingWidth != drawWidth() ||
         m_pending.last() != from) {
         flush();
