@@ -8,6 +8,7 @@
 #include <functional>
 
 class PictureBox;
+class PlotMenu;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,11 @@ public:
     using WarningPresenter =
         std::function<void(QWidget *parent, const QString &title, const QString &message)>;
     void setWarningPresenter(WarningPresenter presenter);
+    // A message through that presenter, under the window's caption.
+    void showWarning(const QString &message);
+
+    // The plot area's context menu and the window's Save key.
+    PlotMenu *plotMenu() const { return m_plotMenu; }
 
     PictureBox *Picture1 = nullptr;
     QLabel *Label3 = nullptr;
@@ -62,4 +68,5 @@ private:
     void Picture1_MouseMove(int button, int shift, float x, float y);
 
     WarningPresenter m_showWarning;
+    PlotMenu *m_plotMenu = nullptr;
 };
