@@ -1,5 +1,7 @@
 #include "safefile.h"
 
+#include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -11,7 +13,17 @@ namespace {
 
 QString reason(const QFileDevice &file)
 {
-    return file.errorString();
+    const QString text = file.errorString();
+    if (file.error() == QFileDevice::NoError || text.isEmpty())
+        return QCoreApplication::translate("SafeFile", "the data could not be written");
+    return text;
+}
+
+// One write of the whole, unbuffered, so that the device's answer is seen
+// here rather than lost in a flush at close.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    return file.write(bytes) == bytes.size() && file.error() == QFileDevice::NoError;
 }
 
 } // namespace
@@ -23,19 +35,25 @@ QString write(const QString &path, const Writer &writer)
     const QFileInfo info(path);
     if (info.isDir())
         return QString::fromLocal8Bit(std::strerror(EISDIR));
+
+    // The writers fill memory first: a picture is small, and a writer's
+    // failure then never touches the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!writer(buffer))
+        return QCoreApplication::translate("SafeFile", "the picture could not be encoded");
+
     if (info.exists() && !info.isFile()) {
         QFile file(path);
-        // Unbuffered, so that a device's refusal shows at the write.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return reason(file);
-        if (!writer(file) || file.error() != QFileDevice::NoError)
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes))
             return reason(file);
         return {};
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return reason(file);
-    if (!writer(file)) {
+    if (!writeAll(file, bytes)) {
         const QString why = reason(file);
         file.cancelWriting();
         return why;
