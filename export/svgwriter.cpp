@@ -144,7 +144,9 @@ bool write(const ExportPicture &picture, QIODevice &device)
             xml.writeAttribute(QStringLiteral("stroke"), colourText(run->colour));
             xml.writeAttribute(QStringLiteral("stroke-width"), QString::number(run->width));
             xml.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("square"));
-            xml.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("miter"));
+            // A miter at a sharp turn would reach past the pixels the image
+            // lights there; a bevel stays within them.
+            xml.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("bevel"));
             xml.writeAttribute(QStringLiteral("points"), pointsText(run->points));
         } else {
             const Dot &dot = std::get<Dot>(item);
