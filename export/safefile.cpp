@@ -13,7 +13,7 @@ namespace {
 
 QString reason(const QFileDevice &file)
 {
-    const QString text = file.errorString();
+    QString text = file.errorString();
     if (file.error() == QFileDevice::NoError || text.isEmpty())
         return QCoreApplication::translate("SafeFile", "the data could not be written");
     return text;
@@ -54,7 +54,7 @@ QString write(const QString &path, const Writer &writer)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return reason(file);
     if (!writeAll(file, bytes)) {
-        const QString why = reason(file);
+        QString why = reason(file);
         file.cancelWriting();
         return why;
     }

@@ -48,7 +48,6 @@ namespace {
 
 const ColorWord Red = RGB(255, 0, 0);
 const ColorWord Green = RGB(0, 255, 0);
-const ColorWord White = RGB(255, 255, 255);
 
 // One state of the window, by the command-line options that set it.
 struct State
@@ -466,14 +465,14 @@ void TestExport::exportedFileIsThePicture_data()
         QStringList options;
         bool refused;
     };
-    const Row states[] = {
+    const std::array<Row, 5> states{{
         {"defaults", {}, false},
         {"wave 1 only", {"--wave2", "off"}, false},
         {"both off", {"--wave1", "off", "--wave2", "off"}, false},
         {"refused before drawing", {"--amplitude1", "1e999"}, true},
         // Wave 1 is drawn whole, wave 2 stops where its angle overflows.
         {"refused part way", {"--frequency2", "1e307"}, true},
-    };
+    }};
     for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Csv})
         for (const bool fromWindow : {true, false})
             for (const Row &state : states)

@@ -9,7 +9,7 @@
 
 namespace {
 
-QStringList rawArguments(int argc, char *argv[])
+QStringList rawArguments(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -112,7 +112,7 @@ void PlotMenu::updateActions()
 QString PlotMenu::askForPath(const QString &caption, const QString &fileName,
                              const QString &filters, QString *selectedFilter)
 {
-    const QString path =
+    QString path =
         m_askForPath(m_form, caption, QDir(m_folder).filePath(fileName), filters, selectedFilter);
     if (!path.isEmpty())
         m_folder = QFileInfo(path).absolutePath();
