@@ -47,10 +47,8 @@ int main(int argc, char *argv[])
     }
     const Options &options = commandLine.options();
 
-    if (options.exportPath) {
-        const QCoreApplication app(argc, argv);
+    if (options.exportPath)
         return exportFromCommandLine(options);
-    }
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
