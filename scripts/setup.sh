@@ -10,7 +10,8 @@ packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts
 bench=OFF
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
-              libbenchmark-dev desktop-file-utils appstream dpkg-dev file librsvg2-bin)
+              libbenchmark-dev desktop-file-utils appstream dpkg-dev file librsvg2-bin
+              gnuplot-nox python3-matplotlib)
     bench=ON
 fi
 
