@@ -38,18 +38,11 @@ bool hasLines(const DisplayList &list)
 } // namespace
 
 PlotMenu::PlotMenu(Form1 *form)
-    : QObject(form), m_form(form), m_menu(new QMenu(form)),
-      m_saveImage(new QAction(tr("Save Image…"), this)),
+    : QObject(form), m_form(form), m_saveImage(new QAction(tr("Save Image…"), this)),
       m_copyImage(new QAction(tr("Copy Image"), this)),
       m_saveData(new QAction(tr("Save Data…"), this)), m_askForPath(showFileDialog),
       m_folder(QDir::homePath())
 {
-    m_menu->setToolTipsVisible(true);
-    m_menu->addAction(m_saveImage);
-    m_menu->addAction(m_copyImage);
-    m_menu->addAction(m_saveData);
-    connect(m_menu, &QMenu::aboutToShow, this, &PlotMenu::updateActions);
-
     // The Save key works anywhere in the window, not only in the menu.
     m_saveImage->setShortcut(QKeySequence::Save);
     m_saveImage->setShortcutContext(Qt::WindowShortcut);
@@ -69,9 +62,22 @@ void PlotMenu::setFileDialogPresenter(FileDialogPresenter presenter)
     m_askForPath = std::move(presenter);
 }
 
+QMenu *PlotMenu::menu()
+{
+    if (!m_menu) {
+        m_menu = new QMenu(m_form);
+        m_menu->setToolTipsVisible(true);
+        m_menu->addAction(m_saveImage);
+        m_menu->addAction(m_copyImage);
+        m_menu->addAction(m_saveData);
+        connect(m_menu, &QMenu::aboutToShow, this, &PlotMenu::updateActions);
+    }
+    return m_menu;
+}
+
 void PlotMenu::popup(QPoint globalPosition)
 {
-    if (m_menu->isVisible())
+    if (menu()->isVisible())
         return;
     m_menu->popup(globalPosition);
 }

@@ -23,7 +23,8 @@ class PlotMenu : public QObject
 public:
     explicit PlotMenu(Form1 *form);
 
-    QMenu *menu() const { return m_menu; }
+    // Made when first needed: the window starts without it.
+    QMenu *menu();
     QAction *saveImageAction() const { return m_saveImage; }
     QAction *copyImageAction() const { return m_copyImage; }
     QAction *saveDataAction() const { return m_saveData; }
@@ -52,7 +53,7 @@ private:
     void save(const QString &path, ExportFormat format);
 
     Form1 *m_form;
-    QMenu *m_menu;
+    QMenu *m_menu = nullptr;
     QAction *m_saveImage;
     QAction *m_copyImage;
     QAction *m_saveData;
