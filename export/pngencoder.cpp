@@ -40,7 +40,7 @@ void appendUint32(QByteArray &out, std::uint32_t value)
     out.append(reinterpret_cast<const char *>(&big), 4);
 }
 
-void appendChunk(QByteArray &out, const char type[4], const QByteArray &data)
+void appendChunk(QByteArray &out, const char *type, const QByteArray &data)
 {
     appendUint32(out, static_cast<std::uint32_t>(data.size()));
     const qsizetype start = out.size();

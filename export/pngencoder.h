@@ -10,6 +10,6 @@
 // from the image's dots per metre. Always opaque: the plot has no alpha.
 namespace PngEncoder {
 
-QByteArray encode(const QImage &image);
+QByteArray encode(const QImage &source);
 
 } // namespace PngEncoder

@@ -39,7 +39,7 @@ int exportFromCommandLine(const Options &options)
     // PlotWaves records the same display list on any surface; the writers
     // draw from it (the PNG writer on a raster surface), so drawing pixels
     // here as well would only do that work twice.
-    RecordingSurface surface(QSizeF(FormLayout::plotSize()));
+    RecordingSurface surface{QSizeF(FormLayout::plotSize())};
     try {
         Module1::PlotWaves(settings, surface);
     } catch (const PlotError &error) {
