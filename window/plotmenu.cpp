@@ -38,7 +38,8 @@ bool hasLines(const DisplayList &list)
 } // namespace
 
 PlotMenu::PlotMenu(Form1 *form)
-    : QObject(form), m_form(form), m_saveImage(new QAction(tr("Save Image…"), this)),
+    : QObject(form), m_form(form), m_plot(form->Picture1),
+      m_saveImage(new QAction(tr("Save Image…"), this)),
       m_copyImage(new QAction(tr("Copy Image"), this)),
       m_saveData(new QAction(tr("Save Data…"), this)), m_askForPath(showFileDialog),
       m_folder(QDir::homePath())
@@ -51,7 +52,7 @@ PlotMenu::PlotMenu(Form1 *form)
     connect(m_saveImage, &QAction::triggered, this, &PlotMenu::saveImage);
     connect(m_copyImage, &QAction::triggered, this, &PlotMenu::copyImage);
     connect(m_saveData, &QAction::triggered, this, &PlotMenu::saveData);
-    form->Picture1->installEventFilter(this);
+    m_plot->installEventFilter(this);
     // After the Plot handler, which was connected first.
     connect(form->Command1, &QPushButton::clicked, this, &PlotMenu::updateActions);
     updateActions();
@@ -84,7 +85,9 @@ void PlotMenu::popup(QPoint globalPosition)
 
 bool PlotMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget *plot = m_form->Picture1;
+    // Only the plot area's pointer: hide events reach it while the window
+    // is being destroyed, when the window's own members are gone.
+    QWidget *plot = m_plot;
     if (watched != plot)
         return false;
     if (event->type() == QEvent::ContextMenu) {

@@ -53,6 +53,7 @@ private:
     void save(const QString &path, ExportFormat format);
 
     Form1 *m_form;
+    QWidget *m_plot;
     QMenu *m_menu = nullptr;
     QAction *m_saveImage;
     QAction *m_copyImage;
