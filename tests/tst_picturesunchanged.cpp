@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include <array>
 #include <cstdio>
 #include <exception>
 
@@ -34,7 +35,7 @@ WaveSettings settings(const char *f1, const char *a1, const char *f2, const char
     return s;
 }
 
-const Case Cases[] = {
+const auto Cases = std::to_array<Case>({
     {"defaults", WaveSettings{}},
     {"wave 1 only", settings("1", "1", "1", "1", "0.5", 1, 0)},
     {"wave 2 only", settings("1", "1", "1", "1", "0.5", 0, 1)},
@@ -59,7 +60,7 @@ const Case Cases[] = {
     {"frequency overflows part way", settings("1", "1", "1e307", "1", "0.5", 0, 1)},
     {"amplitude beyond singles", settings("1", "1e39", "1", "1", "0.5", 1, 0)},
     {"sum beyond singles", settings("0", "3e38", "0", "3e38", "0", 1, 1)},
-};
+});
 
 QByteArray imageHash(const QImage &image)
 {
@@ -74,10 +75,10 @@ QByteArray operationsHash(const std::vector<RecordingSurface::Operation> &ops)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const auto &op : ops) {
-        char line[200];
-        std::snprintf(line, sizeof line, "%d %a %a %a %a %d %a %a %u\n", int(op.kind), op.x1, op.y1,
-                      op.x2, op.y2, op.width, double(op.x), double(op.y), op.colour);
-        hash.addData(QByteArrayView(line));
+        std::array<char, 200> line{};
+        std::snprintf(line.data(), line.size(), "%d %a %a %a %a %d %a %a %u\n", int(op.kind), op.x1,
+                      op.y1, op.x2, op.y2, op.width, double(op.x), double(op.y), op.colour);
+        hash.addData(QByteArrayView(line.data()));
     }
     return QByteArray::number(qulonglong(ops.size())) + ':' + hash.result().toHex().left(16);
 }
@@ -90,7 +91,7 @@ QByteArray describe(const Case &c)
     RecordingSurface recording{QSizeF(size)};
     RasterSurface raster1(size, 1.0);
     RasterSurface raster2(size, 2.0);
-    PlotSurface *surfaces[] = {&recording, &raster1, &raster2};
+    const std::array<PlotSurface *, 3> surfaces{&recording, &raster1, &raster2};
     bool refused = false;
     for (PlotSurface *surface : surfaces) {
         Module1::PlotWaves(WaveSettings{}, *surface);
@@ -101,9 +102,9 @@ QByteArray describe(const Case &c)
         }
     }
     const ScaleMap &scale = raster1.scaleMap();
-    char top[64];
-    std::snprintf(top, sizeof top, "%a %a", scale.y1(), scale.y2());
-    return QByteArray(c.name) + '|' + (refused ? "refused" : "drawn") + '|' + top + '|' +
+    std::array<char, 64> top{};
+    std::snprintf(top.data(), top.size(), "%a %a", scale.y1(), scale.y2());
+    return QByteArray(c.name) + '|' + (refused ? "refused" : "drawn") + '|' + top.data() + '|' +
            operationsHash(recording.operations()) + '|' + imageHash(raster1.image()) + '|' +
            imageHash(raster2.image());
 }

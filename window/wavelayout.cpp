@@ -20,7 +20,12 @@ int main(int argc, char *argv[])
     for (const FormLayout::Place &p : FormLayout::Controls) {
         if (p.name != name)
             continue;
-        const QRect r = FormLayout::inWindow(p.name);
+        QRect r;
+        try {
+            r = FormLayout::inWindow(p.name);
+        } catch (...) { // a container missing from the table; never for these names
+            return 2;
+        }
         std::printf("%d %d\n", r.left() + r.width() / 2, r.top() + r.height() / 2);
         return 0;
     }
