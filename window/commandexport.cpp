@@ -62,7 +62,9 @@ int exportFromCommandLine(const Options &options)
     }
     if (!failure.isEmpty()) {
         printError(QCoreApplication::translate("CommandLine", "%1: %2")
-                       .arg(path == QLatin1String("-") ? QStringLiteral("standard output") : path,
+                       .arg(path == QLatin1String("-")
+                                ? QCoreApplication::translate("CommandLine", "standard output")
+                                : path,
                             failure));
         return 1;
     }

@@ -108,7 +108,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     };
     if (!m_parser.parse(arguments))
         return fail(m_parser.errorText());
-    if (m_parser.isSet(QStringLiteral("help")))
+    // Qt's own options are Qt's to document; --help-all shows ours alike.
+    if (m_parser.isSet(QStringLiteral("help")) || m_parser.isSet(QStringLiteral("help-all")))
         return Result::Help;
     if (m_parser.isSet(QStringLiteral("version")))
         return Result::Version;
