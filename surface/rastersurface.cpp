@@ -1,5 +1,7 @@
 #include "rastersurface.h"
 
+#include "pixelgrid.h"
+
 #include <QLineF>
 #include <QList>
 #include <QPainter>
@@ -16,73 +18,6 @@ QColor toQColor(ColorWord c)
     return {redOf(c), greenOf(c), blueOf(c)};
 }
 
-// Liang-Barsky: the part of the segment inside the rectangle, if any.
-std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const QRectF &r)
-{
-    if (r.contains(a) && r.contains(b))
-        return std::pair{a, b};
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    double t0 = 0.0;
-    double t1 = 1.0;
-    const auto edge = [&](double p, double q) {
-        if (p == 0.0)
-            return q >= 0.0;
-        const double t = q / p;
-        if (p < 0.0) {
-            if (t > t1)
-                return false;
-            t0 = std::max(t0, t);
-        } else {
-            if (t < t0)
-                return false;
-            t1 = std::min(t1, t);
-        }
-        return true;
-    };
-    if (!edge(-dx, a.x() - r.left()) || !edge(dx, r.right() - a.x()) ||
-        !edge(-dy, a.y() - r.top()) || !edge(dy, r.bottom() - a.y()))
-        return std::nullopt;
-    const auto at = [&](double t) {
-        if (t == 0.0)
-            return a;
-        if (t == 1.0)
-            return b;
-        return QPointF(std::clamp(a.x() + t * dx, r.left(), r.right()),
-                       std::clamp(a.y() + t * dy, r.top(), r.bottom()));
-    };
-    return std::pair{at(t0), at(t1)};
-}
-
-// Pens are whole device pixels wide, the nearest number to the logical width
-// at this ratio and at least one, so a line is equally wide all along; at
-// whole ratios that is exactly the logical width times the ratio.
-int devicePenWidth(int width, qreal ratio)
-{
-    return std::max(1, static_cast<int>(std::lround(width * ratio)));
-}
-
-// A point lights the logical pixel it falls in, and a pen of width w covers
-// that pixel and w - 1 neighbours (as many up and left as down and right, the
-// extra one down and right). In device pixels the pen's block is centred where
-// that logical block's centre falls, rounding half up; this is the first
-// device pixel of the block along one axis. At whole ratios it is the logical
-// block scaled, so aliased lines stay on the same pixels and segments meet
-// exactly.
-int blockStart(double p, int width, qreal ratio)
-{
-    const int before = (width - 1) / 2; // whole pixels up and left of the point's own
-    const double centre = std::floor(p) - before + width / 2.0;
-    return static_cast<int>(std::floor(centre * ratio - devicePenWidth(width, ratio) / 2.0 + 0.5));
-}
-
-// A point in device pixels: the centre of its pen's block.
-QPointF snapped(QPointF p, int width, qreal ratio)
-{
-    const double half = devicePenWidth(width, ratio) / 2.0;
-    return {blockStart(p.x(), width, ratio) + half, blockStart(p.y(), width, ratio) + half};
-}
-
 QRectF toLogical(const QRectF &device, qreal ratio)
 {
     return {device.topLeft() / ratio, device.size() / ratio};
@@ -93,8 +28,7 @@ QRectF toLogical(const QRectF &device, qreal ratio)
 RasterSurface::RasterSurface(QSize logicalSize, qreal devicePixelRatio, ColorWord foreColour)
     : PlotSurface(QSizeF(logicalSize)),
       m_image(logicalSize * devicePixelRatio, QImage::Format_RGB32), m_foreColour(foreColour),
-      m_clip(-ClipMargin, -ClipMargin, logicalSize.width() + 2 * ClipMargin,
-             logicalSize.height() + 2 * ClipMargin)
+      m_clip(PixelGrid::clipRect(QSizeF(logicalSize)))
 {
     m_image.setDevicePixelRatio(devicePixelRatio);
     m_image.fill(Qt::black);
@@ -142,10 +76,7 @@ void RasterSurface::onPSet(float /*x*/, float /*y*/, QPointF pixel)
     if (!m_clip.contains(pixel))
         return;
     const qreal ratio = devicePixelRatio();
-    const int width = devicePenWidth(drawWidth(), ratio);
-    const QRect dot(blockStart(pixel.x(), drawWidth(), ratio),
-                    blockStart(pixel.y(), drawWidth(), ratio), width, width);
-    const QRectF logical = toLogical(dot, ratio);
+    const QRectF logical = toLogical(PixelGrid::dot(pixel, drawWidth(), ratio), ratio);
     QPainter painter(&m_image);
     painter.fillRect(logical, toQColor(m_foreColour));
     if (m_probe)
@@ -156,14 +87,14 @@ void RasterSurface::onPSet(float /*x*/, float /*y*/, QPointF pixel)
 void RasterSurface::onLine(float /*x*/, float /*y*/, ColorWord colour, QPointF fromPixel,
                            QPointF toPixel)
 {
-    const auto part = clipped(fromPixel, toPixel, m_clip);
+    const auto part = PixelGrid::clipped(fromPixel, toPixel, m_clip);
     if (!part) {
         flush();
         return;
     }
     const qreal ratio = devicePixelRatio();
-    const QPointF from = snapped(part->first, drawWidth(), ratio);
-    const QPointF to = snapped(part->second, drawWidth(), ratio);
+    const QPointF from = PixelGrid::snapped(part->first, drawWidth(), ratio);
+    const QPointF to = PixelGrid::snapped(part->second, drawWidth(), ratio);
     if (m_pending.isEmpty() || m_pendingColour != colour || m_pendingWidth != drawWidth() ||
         m_pending.last() != from) {
         flush();
@@ -200,7 +131,7 @@ void RasterSurface::flush()
     if (m_pending.isEmpty())
         return;
     const qreal ratio = devicePixelRatio();
-    const int width = devicePenWidth(m_pendingWidth, ratio);
+    const int width = PixelGrid::devicePenWidth(m_pendingWidth, ratio);
     for (QPointF &p : m_pending)
         p /= ratio;
     QPainter painter(&m_image);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pixelgrid.h"
 #include "plotsurface.h"
 
 #include <QImage>
@@ -55,7 +56,7 @@ public:
 
     // Segments are clipped to the image grown by this margin before they
     // reach the painter, so no coordinate far outside the image does.
-    static constexpr double ClipMargin = 8.0;
+    static constexpr double ClipMargin = PixelGrid::ClipMargin;
 
 protected:
     void onScale(double x1, double y1, double x2, double y2) override;

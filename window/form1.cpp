@@ -5,6 +5,7 @@
 #include "picturebox.h"
 #include "picturedescription.h"
 #include "ploterror.h"
+#include "plotmenu.h"
 #include "plotmessage.h"
 #include "returnclicksbutton.h"
 #include "singletext.h"
@@ -212,6 +213,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Picture1, &PictureBox::MouseMove, this, &Form1::Picture1_MouseMove);
+    m_plotMenu = new PlotMenu(this);
 }
 
 Form1::~Form1()
@@ -240,6 +242,11 @@ int Form1::value(Switch which) const
 void Form1::setWarningPresenter(WarningPresenter presenter)
 {
     m_showWarning = std::move(presenter);
+}
+
+void Form1::showWarning(const QString &message)
+{
+    m_showWarning(this, windowTitle(), message);
 }
 
 void Form1::Command1_Click()

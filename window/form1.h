@@ -8,6 +8,7 @@
 #include <functional>
 
 class PictureBox;
+class PlotMenu;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -36,6 +37,11 @@ public:
     using WarningPresenter =
         std::function<void(QWidget *parent, const QString &title, const QString &message)>;
     void setWarningPresenter(WarningPresenter presenter);
+    // A message through that presenter, under the window's caption.
+    void showWarning(const QString &message);
+
+    // The plot area's context menu and the window's Save key.
+    PlotMenu *plotMenu() const { return m_plotMenu; }
 
     PictureBox *Picture1 = nullptr;
     QLabel *Label3 = nullptr;
@@ -63,4 +69,5 @@ private:
     void describePicture();
 
     WarningPresenter m_showWarning;
+    PlotMenu *m_plotMenu = nullptr;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "exportformat.h"
+
+#include <QImage>
+
+class QIODevice;
+
+// The picture as a PNG image at its device pixel ratio: the display list
+// replayed onto a raster surface, so its pixels are the plot area's. The
+// ratio goes into the file's physical size (ratio × 96 dots per inch), so
+// viewers show it at the plot area's size.
+namespace PngWriter {
+
+QImage render(const ExportPicture &picture);
+bool write(const ExportPicture &picture, QIODevice &device);
+
+} // namespace PngWriter

@@ -1,0 +1,72 @@
+#include "commandexport.h"
+
+#include "formlayout.h"
+#include "module1.h"
+#include "options.h"
+#include "ploterror.h"
+#include "plotmessage.h"
+#include "recordingsurface.h"
+#include "safefile.h"
+#include "wavesettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstddef>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void printError(const QString &message)
+{
+    std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+}
+
+} // namespace
+
+int exportFromCommandLine(const Options &options)
+{
+    WaveSettings settings;
+    for (std::size_t i = 0; i < settings.texts.size(); ++i)
+        if (options.texts[i])
+            settings.texts[i] = options.texts[i]->toStdString();
+    for (std::size_t i = 0; i < settings.values.size(); ++i)
+        if (options.waves[i])
+            settings.values[i] = *options.waves[i] ? 1 : 0;
+
+    const double ratio = options.format == ExportFormat::Png ? options.pixelRatio : 1.0;
+    // PlotWaves records the same display list on any surface; the writers
+    // draw from it (the PNG writer on a raster surface), so drawing pixels
+    // here as well would only do that work twice.
+    RecordingSurface surface{QSizeF(FormLayout::plotSize())};
+    try {
+        Module1::PlotWaves(settings, surface);
+    } catch (const PlotError &error) {
+        printError(plotMessage(error));
+        return 1;
+    }
+
+    const ExportPicture picture{surface.displayList(), FormLayout::plotSize(), ratio};
+    const auto write = [&](QIODevice &device) {
+        return writeExport(options.format, picture, device);
+    };
+    const QString &path = *options.exportPath;
+    QString failure;
+    if (path == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly) || !write(out) || !out.flush())
+            failure = out.errorString();
+    } else {
+        failure = SafeFile::write(path, write);
+    }
+    if (!failure.isEmpty()) {
+        printError(QCoreApplication::translate("CommandLine", "%1: %2")
+                       .arg(path == QLatin1String("-")
+                                ? QCoreApplication::translate("CommandLine", "standard output")
+                                : path,
+                            failure));
+        return 1;
+    }
+    return 0;
+}

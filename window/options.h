@@ -1,0 +1,32 @@
+#pragma once
+
+#include "exportformat.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class Form1;
+
+// What the command line asks for, read once in main.
+struct Options
+{
+    // Text1 .. Text5 (frequency 1, amplitude 1, frequency 2, amplitude 2,
+    // phase) as typed, where given; read leniently at Plot, as always.
+    std::array<std::optional<QString>, 5> texts;
+    // Check1 and Check2, where given.
+    std::array<std::optional<bool>, 2> waves;
+    // Press Plot once the window is shown.
+    bool plot = false;
+
+    // Write the picture to this file ("-": standard output) instead of
+    // showing the window.
+    std::optional<QString> exportPath;
+    ExportFormat format = ExportFormat::Png;
+    double pixelRatio = 1.0;
+};
+
+// Puts the presets into the window's fields and check boxes and, for
+// --plot, presses Plot as soon as the event loop runs.
+void presetWindow(Form1 &form, const Options &options);

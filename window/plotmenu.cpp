@@ -1,0 +1,179 @@
+#include "plotmenu.h"
+
+#include "displaylist.h"
+#include "form1.h"
+#include "picturebox.h"
+#include "safefile.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString showFileDialog(QWidget *parent, const QString &caption, const QString &path,
+                       const QString &filters, QString *selectedFilter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, path, filters, selectedFilter);
+}
+
+bool hasLines(const DisplayList &list)
+{
+    const auto &ops = list.operations();
+    return std::any_of(ops.begin(), ops.end(), [](const DrawOperation &op) {
+        return op.kind == DrawOperation::Kind::Line;
+    });
+}
+
+} // namespace
+
+PlotMenu::PlotMenu(Form1 *form)
+    : QObject(form), m_form(form), m_plot(form->Picture1),
+      m_saveImage(new QAction(tr("Save Image…"), this)),
+      m_copyImage(new QAction(tr("Copy Image"), this)),
+      m_saveData(new QAction(tr("Save Data…"), this)), m_askForPath(showFileDialog),
+      m_folder(QDir::homePath())
+{
+    // The Save key works anywhere in the window, not only in the menu.
+    m_saveImage->setShortcut(QKeySequence::Save);
+    m_saveImage->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(m_saveImage);
+
+    connect(m_saveImage, &QAction::triggered, this, &PlotMenu::saveImage);
+    connect(m_copyImage, &QAction::triggered, this, &PlotMenu::copyImage);
+    connect(m_saveData, &QAction::triggered, this, &PlotMenu::saveData);
+    m_plot->installEventFilter(this);
+    // After the Plot handler, which was connected first.
+    connect(form->Command1, &QPushButton::clicked, this, &PlotMenu::updateActions);
+    updateActions();
+}
+
+void PlotMenu::setFileDialogPresenter(FileDialogPresenter presenter)
+{
+    m_askForPath = std::move(presenter);
+}
+
+QMenu *PlotMenu::menu()
+{
+    if (!m_menu) {
+        m_menu = new QMenu(m_form);
+        m_menu->setToolTipsVisible(true);
+        m_menu->addAction(m_saveImage);
+        m_menu->addAction(m_copyImage);
+        m_menu->addAction(m_saveData);
+        connect(m_menu, &QMenu::aboutToShow, this, &PlotMenu::updateActions);
+    }
+    return m_menu;
+}
+
+void PlotMenu::popup(QPoint globalPosition)
+{
+    if (menu()->isVisible())
+        return;
+    m_menu->popup(globalPosition);
+}
+
+bool PlotMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the plot area's pointer: hide events reach it while the window
+    // is being destroyed, when the window's own members are gone.
+    QWidget *plot = m_plot;
+    if (watched != plot)
+        return false;
+    if (event->type() == QEvent::ContextMenu) {
+        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+        const QPoint at = menuEvent->reason() == QContextMenuEvent::Mouse
+                              ? menuEvent->globalPos()
+                              : plot->mapToGlobal(plot->rect().center());
+        popup(at);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+        if (menuKey || shiftF10) {
+            popup(plot->mapToGlobal(plot->rect().center()));
+            return true;
+        }
+    }
+    return false;
+}
+
+void PlotMenu::updateActions()
+{
+    const bool plotted = hasLines(m_form->Picture1->surface().displayList());
+    m_saveData->setEnabled(plotted);
+    m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV")
+                                   : tr("Nothing is plotted yet: press Plot first."));
+}
+
+QString PlotMenu::askForPath(const QString &caption, const QString &fileName,
+                             const QString &filters, QString *selectedFilter)
+{
+    QString path =
+        m_askForPath(m_form, caption, QDir(m_folder).filePath(fileName), filters, selectedFilter);
+    if (!path.isEmpty())
+        m_folder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void PlotMenu::saveImage()
+{
+    const QString png = tr("PNG image (*.png)");
+    const QString svg = tr("SVG image (*.svg)");
+    QString filter = png;
+    QString path =
+        askForPath(tr("Save Image"), QStringLiteral("waves.png"), png + ";;" + svg, &filter);
+    if (path.isEmpty())
+        return;
+    std::optional<ExportFormat> format = exportFormatOfPath(path);
+    if (format != ExportFormat::Png && format != ExportFormat::Svg) {
+        // No known extension: the chosen filter's format, and its extension.
+        format = filter == svg ? ExportFormat::Svg : ExportFormat::Png;
+        path += QLatin1Char('.') + exportSuffix(*format);
+    }
+    save(path, *format);
+}
+
+void PlotMenu::copyImage()
+{
+    QGuiApplication::clipboard()->setImage(m_form->Picture1->surface().image());
+}
+
+void PlotMenu::saveData()
+{
+    updateActions();
+    if (!m_saveData->isEnabled())
+        return;
+    QString filter;
+    QString path =
+        askForPath(tr("Save Data"), QStringLiteral("waves.csv"), tr("CSV file (*.csv)"), &filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    save(path, ExportFormat::Csv);
+}
+
+void PlotMenu::save(const QString &path, ExportFormat format)
+{
+    RasterSurface &surface = m_form->Picture1->surface();
+    const ExportPicture picture{surface.displayList(), surface.logicalSize().toSize(),
+                                surface.image().devicePixelRatio()};
+    const QString failure = SafeFile::write(
+        path, [&](QIODevice &device) { return writeExport(format, picture, device); });
+    if (!failure.isEmpty())
+        m_form->showWarning(
+            tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), failure));
+}
