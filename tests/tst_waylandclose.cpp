@@ -10,11 +10,9 @@
 
 namespace {
 
-// Qt 6.4's Wayland platform now and then hangs in QApplication's destructor
-// after exec() has returned: ~QWaylandDisplay waits for its event thread,
-// which waits in wl_display_read_events for a read the main thread prepared.
-// A run that hangs so is tried once more; a second hang fails.
-constexpr int Attempts = 2;
+// One attempt: a program that hangs after its window closed fails. (Qt 6.4's
+// Wayland teardown can hang so; the program leaves without it.)
+constexpr int Attempts = 1;
 
 QString westonLog()
 {

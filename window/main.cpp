@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -55,5 +56,12 @@ int main(int argc, char *argv[])
     Form1 form;
     presetWindow(form, options);
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Nothing is left to save, and the system takes back all the process
+    // holds, so it leaves without taking the application down. That also
+    // steps around Qt 6.4's Wayland platform, whose teardown now and then
+    // hangs after the window has closed: ~QWaylandDisplay waits for its event
+    // thread, which waits in wl_display_read_events for a read that never ends.
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
