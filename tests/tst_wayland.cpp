@@ -3,6 +3,7 @@
 // Exit still ends the program.
 
 #include "form1.h"
+#include "formlayout.h"
 #include "module1.h"
 #include "picturebox.h"
 #include "rastersurface.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int PlotWidth = 969;
-constexpr int PlotHeight = 417;
+constexpr int PlotWidth = FormLayout::plotSize().width();
+constexpr int PlotHeight = FormLayout::plotSize().height();
 
 QString westonLog()
 {
