@@ -1,0 +1,92 @@
+#include "plotmessage.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+using Field = WaveSource::Field;
+using Reason = PlotError::Reason;
+using Fields = std::vector<Field>;
+
+Q_DECLARE_METATYPE(Fields)
+
+class TestPlotMessage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namesTheField_data();
+    void namesTheField();
+    void typedTextIsNotTakenForAPlaceMarker();
+};
+
+// Every reason, for each field it can concern, has a sentence that names
+// that field, so the person at the window knows what to change.
+void TestPlotMessage::namesTheField_data()
+{
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("excerpt");
+    QTest::addColumn<QStringList>("named");
+
+    const Fields both{Field::Text2, Field::Text4};
+    const QStringList amplitudes{"amplitudes of wave 1 and wave 2"};
+    const auto one = [](Field field) {
+        return Fields{field};
+    };
+    const QStringList fieldNames{"frequency of wave 1", "amplitude of wave 1",
+                                 "frequency of wave 2", "amplitude of wave 2", "phase difference"};
+    for (int f = 0; f < 5; ++f)
+        QTest::addRow("beyond doubles, %s", qPrintable(fieldNames[f]))
+            << Reason::NumberOutOfRange << one(Field(f)) << "1e999"
+            << QStringList{fieldNames[f], "(1e999)"};
+    QTest::newRow("phase") << Reason::PhaseOverflow << one(Field::Text5) << ""
+                           << QStringList{"phase difference"};
+    for (const Reason reason : {Reason::ExtentZero, Reason::ExtentTooSmall, Reason::ExtentTooLarge,
+                                Reason::PointBeyondSingleRange}) {
+        const QByteArray name = QByteArray::number(int(reason));
+        QTest::newRow("reason " + name + ", wave 1")
+            << reason << one(Field::Text2) << "" << QStringList{"amplitude of wave 1"};
+        QTest::newRow("reason " + name + ", wave 2")
+            << reason << one(Field::Text4) << "" << QStringList{"amplitude of wave 2"};
+        QTest::newRow("reason " + name + ", both")
+            << reason << both << ""
+            << (reason == Reason::PointBeyondSingleRange
+                    ? QStringList{"sum of the two waves", "amplitudes"}
+                    : amplitudes);
+    }
+    QTest::newRow("angle, wave 1")
+        << Reason::AngleNotFinite << one(Field::Text1) << "" << QStringList{"frequency of wave 1"};
+    QTest::newRow("angle, wave 2")
+        << Reason::AngleNotFinite << one(Field::Text3) << "" << QStringList{"frequency of wave 2"};
+}
+
+void TestPlotMessage::namesTheField()
+{
+    QFETCH(Reason, reason);
+    QFETCH(Fields, fields);
+    QFETCH(QString, excerpt);
+    QFETCH(QStringList, named);
+    const QString message = plotMessage(PlotError(reason, fields, excerpt.toStdString()));
+    for (const QString &words : named)
+        QVERIFY2(message.contains(words), qPrintable(message));
+    QVERIFY2(!message.contains('%'), qPrintable(message));
+    // A field the error does not concern is not named.
+    for (int f = 0; f < 5; ++f) {
+        const Field field = Field(f);
+        if (std::find(fields.begin(), fields.end(), field) == fields.end())
+            QVERIFY2(!message.contains(fieldName(field)), qPrintable(message));
+    }
+}
+
+void TestPlotMessage::typedTextIsNotTakenForAPlaceMarker()
+{
+    const QString message =
+        plotMessage(PlotError(Reason::NumberOutOfRange, {Field::Text2}, "%1e999"));
+    QVERIFY2(message.contains("(%1e999)") && message.contains("amplitude of wave 1"),
+             qPrintable(message));
+}
+
+QTEST_APPLESS_MAIN(TestPlotMessage)
+#include "tst_plotmessage.moc"
