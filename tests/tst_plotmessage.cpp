@@ -74,7 +74,7 @@ void TestPlotMessage::namesTheField()
     QVERIFY2(!message.contains('%'), qPrintable(message));
     // A field the error does not concern is not named.
     for (int f = 0; f < 5; ++f) {
-        const Field field = Field(f);
+        const auto field = Field(f);
         if (std::find(fields.begin(), fields.end(), field) == fields.end())
             QVERIFY2(!message.contains(fieldName(field)), qPrintable(message));
     }
