@@ -20,7 +20,7 @@ namespace PngWriter {
 QImage render(const ExportPicture &picture)
 {
     RasterSurface surface(picture.logicalSize, picture.devicePixelRatio);
-    picture.displayList.replay(surface);
+    surface.replay(picture.displayList);
     return surface.image();
 }
 

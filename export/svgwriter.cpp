@@ -114,7 +114,7 @@ namespace SvgWriter {
 bool write(const ExportPicture &picture, QIODevice &device)
 {
     VectorSurface surface{QSizeF(picture.logicalSize)};
-    picture.displayList.replay(surface);
+    surface.replay(picture.displayList);
 
     const QString width = QString::number(picture.logicalSize.width());
     const QString height = QString::number(picture.logicalSize.height());

@@ -5,13 +5,11 @@
 
 #include <vector>
 
-class PlotSurface;
-
 // What a surface holds since it was last erased: the scale and pen width it
 // had at that moment, and every operation accepted after it, in order. Cls
 // empties it, so one plot's worth (at most 605 operations) is all it keeps.
-// Replaying it onto a fresh surface of the same size draws the same picture;
-// exporters read it to write the same picture in other forms.
+// A fresh surface of the same size given it (PlotSurface::replay) draws the
+// same picture; exporters read it to write the same picture in other forms.
 class DisplayList
 {
 public:
@@ -26,10 +24,6 @@ public:
     int startDrawWidth() const { return m_drawWidth; }
     bool wasErased() const { return m_erased; }
     const std::vector<DrawOperation> &operations() const { return m_operations; }
-
-    // Draws the same picture on `target`, which should be a fresh surface of
-    // the same logical size.
-    void replay(PlotSurface &target) const;
 
 private:
     ScaleMap m_scale;

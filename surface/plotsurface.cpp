@@ -65,3 +65,36 @@ void PlotSurface::Line(float x, float y, ColorWord colour)
     m_displayList.append({.kind = Kind::Line, .x = x, .y = y, .colour = colour});
     onLine(x, y, colour, from, to);
 }
+
+void PlotSurface::replay(const DisplayList &list)
+{
+    // Its own list changes as it is carried out: work from a copy.
+    if (&list == &m_displayList) {
+        replay(DisplayList(list));
+        return;
+    }
+    Scale(list.startScale().x1(), list.startScale().y1(), list.startScale().x2(),
+          list.startScale().y2());
+    DrawWidth(list.startDrawWidth());
+    if (list.wasErased())
+        Cls();
+    for (const DrawOperation &op : list.operations()) {
+        switch (op.kind) {
+        case Kind::Scale:
+            Scale(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case Kind::Cls:
+            Cls();
+            break;
+        case Kind::DrawWidth:
+            DrawWidth(op.width);
+            break;
+        case Kind::PSet:
+            PSet(op.x, op.y);
+            break;
+        case Kind::Line:
+            Line(op.x, op.y, op.colour);
+            break;
+        }
+    }
+}

@@ -29,6 +29,10 @@ public:
     void PSet(float x, float y);
     void Line(float x, float y, ColorWord colour);
 
+    // Carries out a display list's operations, from its start state on: on a
+    // fresh surface of the same size, the picture it was taken from.
+    void replay(const DisplayList &list);
+
     // A pointer position in logical pixels, in the current units.
     QPointF toUnits(QPointF pixel) const { return m_map.toUnits(pixel); }
 

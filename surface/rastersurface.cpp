@@ -116,7 +116,7 @@ void RasterSurface::setDevicePixelRatio(qreal ratio)
     // The display list holds everything drawn since Cls, gathered segments
     // included, so a fresh surface given it has the whole picture.
     RasterSurface fresh(logicalSize().toSize(), ratio, m_foreColour);
-    displayList().replay(fresh);
+    fresh.replay(displayList());
     m_image = fresh.image();
     m_pending.clear();
     changed(QRectF(QPointF(0, 0), logicalSize()));

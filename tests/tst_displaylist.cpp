@@ -80,12 +80,17 @@ void TestDisplayList::replayDrawsTheSamePixels()
     plot(second, original);
 
     RasterSurface copy(PlotSize, ratio);
-    original.displayList().replay(copy);
+    copy.replay(original.displayList());
     QCOMPARE(copy.image(), original.image());
     QCOMPARE(copy.drawWidth(), original.drawWidth());
     QCOMPARE(copy.penPosition(), original.penPosition());
     QCOMPARE(copy.toUnits({0, 0}), original.toUnits({0, 0}));
     QCOMPARE(copy.displayList().operations(), original.displayList().operations());
+
+    // Replayed onto itself, it draws its own picture again.
+    original.replay(original.displayList());
+    QCOMPARE(original.image(), copy.image());
+    QCOMPARE(original.displayList().operations(), copy.displayList().operations());
 }
 
 void TestDisplayList::holdsOnePlotSinceTheLastCls()

@@ -272,7 +272,7 @@ void checkSvg(const QByteArray &bytes, RasterSurface &picture)
     const bool wholeRatio = ratio == std::floor(ratio);
     RasterSurface atOne(picture.logicalSize().toSize(), 1.0);
     if (!wholeRatio)
-        picture.displayList().replay(atOne);
+        atOne.replay(picture.displayList());
     const QImage &retained = wholeRatio ? picture.image() : atOne.image();
     QProcess render;
     render.start(rsvg, {QStringLiteral("--zoom"), QString::number(retained.devicePixelRatio())});

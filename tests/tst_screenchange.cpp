@@ -110,7 +110,7 @@ void TestScreenChange::pictureFollowsTheRatio()
     const QImage &image = surface.image();
     QCOMPARE(image.size(), FormLayout::plotSize() * toRatio);
     RasterSurface fresh(FormLayout::plotSize(), toRatio);
-    surface.displayList().replay(fresh);
+    fresh.replay(surface.displayList());
     QCOMPARE(image, fresh.image());
     // The picture is the one Plot drew at the fields' first values.
     RasterSurface original(FormLayout::plotSize(), toRatio);
