@@ -15,15 +15,6 @@ namespace {
 
 constexpr QSize PlotSize = FormLayout::plotSize();
 
-WaveSettings settings(const char *f1, const char *a1, const char *f2, const char *a2,
-                      const char *phase, int on1, int on2)
-{
-    WaveSettings s;
-    s.texts = {f1, a1, f2, a2, phase};
-    s.values = {on1, on2};
-    return s;
-}
-
 // A plot that may be refused part way; what it drew stays either way.
 void plot(const WaveSettings &values, PlotSurface &surface)
 {
@@ -59,13 +50,13 @@ void TestDisplayList::replayDrawsTheSamePixels_data()
         const QByteArray at = " at " + QByteArray::number(ratio);
         QTest::newRow("defaults" + at) << WaveSettings{} << ratio;
         QTest::newRow("wave 2 alone, another scale" + at)
-            << settings("2", "1", "0.3", "5", "0.25", 0, 1) << ratio;
+            << WaveSettings::of("2", "1", "0.3", "5", "0.25", 0, 1) << ratio;
         QTest::newRow("refused before drawing" + at)
-            << settings("1", "1e999", "1", "1", "0.5", 1, 1) << ratio;
+            << WaveSettings::of("1", "1e999", "1", "1", "0.5", 1, 1) << ratio;
         QTest::newRow("refused part way" + at)
-            << settings("1", "1", "1e307", "1", "0.5", 1, 1) << ratio;
+            << WaveSettings::of("1", "1", "1e307", "1", "0.5", 1, 1) << ratio;
         QTest::newRow("sum refused after the two waves" + at)
-            << settings("0", "3e38", "0", "3e38", "0", 1, 1) << ratio;
+            << WaveSettings::of("0", "3e38", "0", "3e38", "0", 1, 1) << ratio;
     }
 }
 
@@ -115,11 +106,11 @@ void TestDisplayList::refusedPlotKeepsIt()
     RecordingSurface surface{QSizeF(PlotSize)};
     Module1::PlotWaves(WaveSettings{}, surface);
     const std::vector<DrawOperation> before = surface.displayList().operations();
-    plot(settings("1", "0", "1", "1", "0.5", 1, 0), surface);
-    plot(settings("1", "1", "1", "1", "0.5", 0, 0), surface);
+    plot(WaveSettings::of("1", "0", "1", "1", "0.5", 1, 0), surface);
+    plot(WaveSettings::of("1", "1", "1", "1", "0.5", 0, 0), surface);
     QCOMPARE(surface.displayList().operations(), before);
 
-    plot(settings("1", "1e39", "1", "1", "0.5", 1, 0), surface);
+    plot(WaveSettings::of("1", "1e39", "1", "1", "0.5", 1, 0), surface);
     QCOMPARE(surface.displayList().operations(),
              (std::vector<DrawOperation>{{.kind = Kind::DrawWidth, .width = 1},
                                          {.kind = Kind::PSet, .x = 0, .y = 0}}));
@@ -172,12 +163,12 @@ void TestDisplayList::anotherRatioRedrawsFromTheList_data()
     QTest::addColumn<WaveSettings>("second");
     QTest::newRow("1 to 2") << 1.0 << 2.0 << WaveSettings{};
     QTest::newRow("2 to 1, wave 2 alone")
-        << 2.0 << 1.0 << settings("2", "1", "0.3", "5", "0.25", 0, 1);
+        << 2.0 << 1.0 << WaveSettings::of("2", "1", "0.3", "5", "0.25", 0, 1);
     QTest::newRow("1 to 1.5") << 1.0 << 1.5 << WaveSettings{};
     QTest::newRow("1.5 to 1.75, refused part way")
-        << 1.5 << 1.75 << settings("1", "1", "1e307", "1", "0.5", 1, 1);
+        << 1.5 << 1.75 << WaveSettings::of("1", "1", "1e307", "1", "0.5", 1, 1);
     QTest::newRow("2 to 1.25, refused before drawing")
-        << 2.0 << 1.25 << settings("1", "1e999", "1", "1", "0.5", 1, 1);
+        << 2.0 << 1.25 << WaveSettings::of("1", "1e999", "1", "1", "0.5", 1, 1);
 }
 
 // The picture at the new ratio is the one the same plots draw on a surface

@@ -27,40 +27,31 @@ struct Case
     WaveSettings settings;
 };
 
-WaveSettings settings(const char *f1, const char *a1, const char *f2, const char *a2,
-                      const char *phase, int on1, int on2)
-{
-    WaveSettings s;
-    s.texts = {f1, a1, f2, a2, phase};
-    s.values = {on1, on2};
-    return s;
-}
-
 const std::vector<Case> Cases{
     {"defaults", WaveSettings{}},
-    {"wave 1 only", settings("1", "1", "1", "1", "0.5", 1, 0)},
-    {"wave 2 only", settings("1", "1", "1", "1", "0.5", 0, 1)},
-    {"neither wave", settings("2", "3", "2", "3", "0", 0, 0)},
-    {"empty frequency", settings("", "1", "1", "1", "0.5", 1, 1)},
-    {"abc amplitude", settings("1", "abc", "1", "1", "0.5", 1, 1)},
-    {"hexadecimal and inf", settings("0x1A", "1", "inf", "1", "0.5", 1, 1)},
-    {"trailing text", settings("2Hz", "1,5", "3e", "1", "0.5", 1, 1)},
-    {"beats", settings("1", "1", "1.1", "1", "0", 1, 1)},
-    {"destructive", settings("1", "1", "1", "1", "1", 1, 1)},
-    {"amplitude beyond doubles", settings("1", "1e999", "1", "1", "0.5", 1, 1)},
-    {"phase product overflows", settings("1", "1", "1", "1", "1e308", 1, 1)},
-    {"one wave of amplitude 0", settings("1", "0", "1", "1", "0.5", 1, 0)},
-    {"amplitudes cancel", settings("1", "2", "1", "-2", "0.5", 1, 1)},
-    {"extent overflows", settings("1", "1.7e308", "1", "1", "0.5", 1, 0)},
-    {"two amplitudes of 5e307", settings("1", "5e307", "1", "5e307", "0.5", 1, 1)},
-    {"wave 2 alone with 1e308", settings("1", "1", "1", "1e308", "0.5", 0, 1)},
-    {"amplitude too small to scale", settings("1", "1e-323", "1", "1", "0.5", 1, 0)},
-    {"tiny amplitude that scales", settings("1", "1e-300", "1", "1", "0.5", 1, 0)},
-    {"negative amplitude", settings("1.5", "-2", "0.7", "-3", "0.25", 1, 0)},
-    {"frequency overflows at once", settings("1e308", "1", "1", "1", "0.5", 1, 0)},
-    {"frequency overflows part way", settings("1", "1", "1e307", "1", "0.5", 0, 1)},
-    {"amplitude beyond singles", settings("1", "1e39", "1", "1", "0.5", 1, 0)},
-    {"sum beyond singles", settings("0", "3e38", "0", "3e38", "0", 1, 1)},
+    {"wave 1 only", WaveSettings::of("1", "1", "1", "1", "0.5", 1, 0)},
+    {"wave 2 only", WaveSettings::of("1", "1", "1", "1", "0.5", 0, 1)},
+    {"neither wave", WaveSettings::of("2", "3", "2", "3", "0", 0, 0)},
+    {"empty frequency", WaveSettings::of("", "1", "1", "1", "0.5", 1, 1)},
+    {"abc amplitude", WaveSettings::of("1", "abc", "1", "1", "0.5", 1, 1)},
+    {"hexadecimal and inf", WaveSettings::of("0x1A", "1", "inf", "1", "0.5", 1, 1)},
+    {"trailing text", WaveSettings::of("2Hz", "1,5", "3e", "1", "0.5", 1, 1)},
+    {"beats", WaveSettings::of("1", "1", "1.1", "1", "0", 1, 1)},
+    {"destructive", WaveSettings::of("1", "1", "1", "1", "1", 1, 1)},
+    {"amplitude beyond doubles", WaveSettings::of("1", "1e999", "1", "1", "0.5", 1, 1)},
+    {"phase product overflows", WaveSettings::of("1", "1", "1", "1", "1e308", 1, 1)},
+    {"one wave of amplitude 0", WaveSettings::of("1", "0", "1", "1", "0.5", 1, 0)},
+    {"amplitudes cancel", WaveSettings::of("1", "2", "1", "-2", "0.5", 1, 1)},
+    {"extent overflows", WaveSettings::of("1", "1.7e308", "1", "1", "0.5", 1, 0)},
+    {"two amplitudes of 5e307", WaveSettings::of("1", "5e307", "1", "5e307", "0.5", 1, 1)},
+    {"wave 2 alone with 1e308", WaveSettings::of("1", "1", "1", "1e308", "0.5", 0, 1)},
+    {"amplitude too small to scale", WaveSettings::of("1", "1e-323", "1", "1", "0.5", 1, 0)},
+    {"tiny amplitude that scales", WaveSettings::of("1", "1e-300", "1", "1", "0.5", 1, 0)},
+    {"negative amplitude", WaveSettings::of("1.5", "-2", "0.7", "-3", "0.25", 1, 0)},
+    {"frequency overflows at once", WaveSettings::of("1e308", "1", "1", "1", "0.5", 1, 0)},
+    {"frequency overflows part way", WaveSettings::of("1", "1", "1e307", "1", "0.5", 0, 1)},
+    {"amplitude beyond singles", WaveSettings::of("1", "1e39", "1", "1", "0.5", 1, 0)},
+    {"sum beyond singles", WaveSettings::of("0", "3e38", "0", "3e38", "0", 1, 1)},
 };
 
 QByteArray imageHash(const QImage &image)

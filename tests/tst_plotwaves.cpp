@@ -24,15 +24,6 @@ constexpr ColorWord Red = 0x000000FF;
 constexpr ColorWord Green = 0x0000FF00;
 constexpr ColorWord White = 0x00FFFFFF;
 
-WaveSettings settings(const char *f1, const char *a1, const char *f2, const char *a2,
-                      const char *phase, int on1, int on2)
-{
-    WaveSettings s;
-    s.texts = {f1, a1, f2, a2, phase};
-    s.values = {on1, on2};
-    return s;
-}
-
 // The lines of one series: the run of Line operations that follows the
 // count-th PSet.
 std::vector<Operation> series(const std::vector<Operation> &ops, int index)
@@ -147,7 +138,7 @@ void TestPlotWaves::readsTheFieldsInOrder()
 
     // The first field read that fails is the one reported.
     try {
-        Module1::PlotWaves(settings("1e999", "1e999", "1", "1", "0.5", 1, 1), surface);
+        Module1::PlotWaves(WaveSettings::of("1e999", "1e999", "1", "1", "0.5", 1, 1), surface);
         QFAIL("no error raised");
     } catch (const PlotError &error) {
         QCOMPARE(error.fields(), Fields{Field::Text2});
@@ -157,11 +148,11 @@ void TestPlotWaves::readsTheFieldsInOrder()
 void TestPlotWaves::neitherWaveChosenTouchesNothing()
 {
     RecordingSurface surface{PlotSize};
-    Module1::PlotWaves(settings("1", "3", "1", "1", "0.5", 1, 0), surface);
+    Module1::PlotWaves(WaveSettings::of("1", "3", "1", "1", "0.5", 1, 0), surface);
     const auto before = surface.operations();
     const ScaleMap scale = surface.scaleMap();
 
-    Module1::PlotWaves(settings("2", "5", "2", "5", "0", 0, 0), surface);
+    Module1::PlotWaves(WaveSettings::of("2", "5", "2", "5", "0", 0, 0), surface);
     QCOMPARE(surface.operations(), before);
     QCOMPARE(surface.scaleMap().y1(), scale.y1());
     QCOMPARE(surface.scaleMap().y2(), scale.y2());
@@ -196,7 +187,7 @@ void TestPlotWaves::extentRules()
     QFETCH(double, extent);
 
     RecordingSurface surface{PlotSize};
-    Module1::PlotWaves(settings("1", a1.constData(), "1", a2.constData(), "0.5", on1, on2),
+    Module1::PlotWaves(WaveSettings::of("1", a1.constData(), "1", a2.constData(), "0.5", on1, on2),
                        surface);
     QCOMPARE(surface.operations().front(),
              (Operation{.kind = Kind::Scale, .x1 = 0, .y1 = extent, .x2 = 10, .y2 = -extent}));
@@ -207,7 +198,7 @@ void TestPlotWaves::extentRules()
 void TestPlotWaves::onlyWave2DrawsOnlyGreen()
 {
     RecordingSurface surface{PlotSize};
-    Module1::PlotWaves(settings("1", "1", "1", "2", "0", 0, 1), surface);
+    Module1::PlotWaves(WaveSettings::of("1", "1", "1", "2", "0", 0, 1), surface);
     const auto &ops = surface.operations();
     QCOMPARE(ops.size(), std::size_t(204));
     QCOMPARE(ops.back().colour, Green);
@@ -219,7 +210,7 @@ void TestPlotWaves::onlyWave2DrawsOnlyGreen()
 void TestPlotWaves::zeroFrequencyDrawsAHorizontalLine()
 {
     RecordingSurface surface{PlotSize};
-    Module1::PlotWaves(settings("0", "1.5", "0", "1", "1", 1, 1), surface);
+    Module1::PlotWaves(WaveSettings::of("0", "1.5", "0", "1", "1", 1, 1), surface);
     for (const Operation &op : series(surface.operations(), 0))
         QCOMPARE(op.y, 1.5f);
     // cos(3.1415926) is just above -1.
@@ -243,8 +234,8 @@ void TestPlotWaves::negativeAmplitudeLooksTheSame()
     QFETCH(int, on2);
     RasterSurface positive(PlotSize);
     RasterSurface negative(PlotSize);
-    Module1::PlotWaves(settings("1.5", "2", "0.7", "3", "0.25", on1, on2), positive);
-    Module1::PlotWaves(settings("1.5", "-2", "0.7", "-3", "0.25", on1, on2), negative);
+    Module1::PlotWaves(WaveSettings::of("1.5", "2", "0.7", "3", "0.25", on1, on2), positive);
+    Module1::PlotWaves(WaveSettings::of("1.5", "-2", "0.7", "-3", "0.25", on1, on2), negative);
     QVERIFY(negative.scaleMap().y1() < 0);
     QCOMPARE(negative.toUnits({0, 0}).y(), -positive.toUnits({0, 0}).y());
     QVERIFY(negative.image() == positive.image());
@@ -263,50 +254,50 @@ void TestPlotWaves::failures_data()
     const Fields amplitude2{Field::Text4};
     const Fields both{Field::Text2, Field::Text4};
     QTest::newRow("phase product overflows")
-        << settings("1", "1", "1", "1", "1e308", 1, 1) << Reason::PhaseOverflow
+        << WaveSettings::of("1", "1", "1", "1", "1e308", 1, 1) << Reason::PhaseOverflow
         << Fields{Field::Text5} << QByteArray() << 0;
     QTest::newRow("amplitude 1 beyond double range")
-        << settings("1", "1e999", "1", "1", "0.5", 1, 1) << Reason::NumberOutOfRange << amplitude1
-        << QByteArray("1e999") << 0;
+        << WaveSettings::of("1", "1e999", "1", "1", "0.5", 1, 1) << Reason::NumberOutOfRange
+        << amplitude1 << QByteArray("1e999") << 0;
     QTest::newRow("frequency 2 beyond double range, wave 2 off")
-        << settings("1", "1", "-1e400", "1", "0.5", 1, 0) << Reason::NumberOutOfRange
+        << WaveSettings::of("1", "1", "-1e400", "1", "0.5", 1, 0) << Reason::NumberOutOfRange
         << Fields{Field::Text3} << QByteArray("-1e400") << 0;
     QTest::newRow("one wave with amplitude 0")
-        << settings("1", "0", "1", "1", "0.5", 1, 0) << Reason::ExtentZero << amplitude1
+        << WaveSettings::of("1", "0", "1", "1", "0.5", 1, 0) << Reason::ExtentZero << amplitude1
         << QByteArray() << 0;
     QTest::newRow("only wave 2, empty amplitude")
-        << settings("1", "1", "1", "", "0.5", 0, 1) << Reason::ExtentZero << amplitude2
+        << WaveSettings::of("1", "1", "1", "", "0.5", 0, 1) << Reason::ExtentZero << amplitude2
         << QByteArray() << 0;
-    QTest::newRow("A1 = -A2 with both chosen") << settings("1", "2", "1", "-2", "0.5", 1, 1)
+    QTest::newRow("A1 = -A2 with both chosen") << WaveSettings::of("1", "2", "1", "-2", "0.5", 1, 1)
                                                << Reason::ExtentZero << both << QByteArray() << 0;
     QTest::newRow("extent overflows to infinity")
-        << settings("1", "1.7e308", "1", "1", "0.5", 1, 0) << Reason::ExtentTooLarge << amplitude1
-        << QByteArray() << 0;
+        << WaveSettings::of("1", "1.7e308", "1", "1", "0.5", 1, 0) << Reason::ExtentTooLarge
+        << amplitude1 << QByteArray() << 0;
     QTest::newRow("finite extent whose span overflows, one wave")
-        << settings("1", "1", "1", "1e308", "0.5", 0, 1) << Reason::ExtentTooLarge << amplitude2
-        << QByteArray() << 0;
+        << WaveSettings::of("1", "1", "1", "1e308", "0.5", 0, 1) << Reason::ExtentTooLarge
+        << amplitude2 << QByteArray() << 0;
     QTest::newRow("finite extent whose span overflows, both")
-        << settings("1", "5e307", "1", "5e307", "0.5", 1, 1) << Reason::ExtentTooLarge << both
-        << QByteArray() << 0;
+        << WaveSettings::of("1", "5e307", "1", "5e307", "0.5", 1, 1) << Reason::ExtentTooLarge
+        << both << QByteArray() << 0;
     QTest::newRow("extent too small for the plot area")
-        << settings("1", "1e-323", "1", "1", "0.5", 1, 0) << Reason::ExtentTooSmall << amplitude1
-        << QByteArray() << 0;
+        << WaveSettings::of("1", "1e-323", "1", "1", "0.5", 1, 0) << Reason::ExtentTooSmall
+        << amplitude1 << QByteArray() << 0;
     QTest::newRow("amplitudes whose sum is too small")
-        << settings("1", "1e-323", "1", "0", "0.5", 1, 1) << Reason::ExtentTooSmall << both
+        << WaveSettings::of("1", "1e-323", "1", "0", "0.5", 1, 1) << Reason::ExtentTooSmall << both
         << QByteArray() << 0;
     // These get past the scale: Scale, Cls, DrawWidth and PSet are done.
     QTest::newRow("amplitude beyond single precision")
-        << settings("1", "1e39", "1", "1", "0.5", 1, 0) << Reason::PointBeyondSingleRange
+        << WaveSettings::of("1", "1e39", "1", "1", "0.5", 1, 0) << Reason::PointBeyondSingleRange
         << amplitude1 << QByteArray() << 4;
     QTest::newRow("frequency whose angle overflows at once")
-        << settings("1e308", "1", "1", "1", "0.5", 1, 0) << Reason::AngleNotFinite
+        << WaveSettings::of("1e308", "1", "1", "1", "0.5", 1, 0) << Reason::AngleNotFinite
         << Fields{Field::Text1} << QByteArray() << 4;
     QTest::newRow("frequency whose angle overflows part way")
-        << settings("1", "1", "1e307", "1", "0.5", 0, 1) << Reason::AngleNotFinite
+        << WaveSettings::of("1", "1", "1e307", "1", "0.5", 0, 1) << Reason::AngleNotFinite
         << Fields{Field::Text3} << QByteArray() << 4 + 58;
     QTest::newRow("sum beyond single precision")
-        << settings("0", "3e38", "0", "3e38", "0", 1, 1) << Reason::PointBeyondSingleRange << both
-        << QByteArray() << 407;
+        << WaveSettings::of("0", "3e38", "0", "3e38", "0", 1, 1) << Reason::PointBeyondSingleRange
+        << both << QByteArray() << 407;
 }
 
 void TestPlotWaves::failures()
