@@ -361,14 +361,31 @@ QString readoutNumber(float value)
     return sign + digits.left(whole) + QLatin1Char('.') + digits.mid(whole);
 }
 
-// The readout for the pointer at a logical pixel of the plot.
-QString expectedReadout(const Scale &scale, QPoint at)
+// The readout for the pointer at a logical position on the plot.
+QString expectedReadout(const Scale &scale, QPointF at)
 {
     const double x = scale.x1 + at.x() * ((scale.x2 - scale.x1) / PlotWidth);
     const double y = scale.y1 + at.y() * ((scale.y2 - scale.y1) / PlotHeight);
     return QLatin1Char('(') + readoutNumber(single(x)) + QStringLiteral(", ") +
            readoutNumber(single(y)) + QLatin1Char(')');
 }
+
+// Where the plot area saw the pointer last. At a fractional scale factor a
+// logical pixel is no whole number of device pixels, so the pointer lands
+// on the device pixel nearest to it: within a pixel of where it was sent.
+class PointerSeen : public QObject
+{
+public:
+    QPointF at;
+
+protected:
+    bool eventFilter(QObject * /*watched*/, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            at = static_cast<QMouseEvent *>(event)->position();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -421,6 +438,8 @@ void TestRandomEvents::randomSession()
     std::array<int, 7> refusedFor{}; // by Why, for the summary
     int done = 0;
     QPoint lastPointer;
+    PointerSeen pointer;
+    form.Picture1->installEventFilter(&pointer);
     for (; done < events && clock.elapsed() < TimeLimitMs; ++done) {
         const int kind = random.below(100);
         if (kind < 35) {
@@ -443,7 +462,14 @@ void TestRandomEvents::randomSession()
             const std::optional<Refusal> refusal =
                 expectedPlot.press(texts, form.Check1->isChecked(), form.Check2->isChecked());
             const qsizetype warningsBefore = warnings.size();
-            QTest::mouseClick(form.Command1, Qt::LeftButton);
+            // Mostly clicked; now and then pressed from the keyboard.
+            if (random.chance(80)) {
+                QTest::mouseClick(form.Command1, Qt::LeftButton);
+            } else {
+                form.Command1->setFocus();
+                QTest::keyClick(form.Command1, random.chance(50) ? Qt::Key_Return : Qt::Key_Enter,
+                                random.chance(50) ? Qt::NoModifier : Qt::KeypadModifier);
+            }
             ++plots;
             if (!refusal) {
                 QCOMPARE(warnings.size(), warningsBefore);
@@ -479,14 +505,24 @@ void TestRandomEvents::randomSession()
             lastPointer = at;
             QTest::mouseMove(form.windowHandle(), at);
             QCoreApplication::processEvents();
-            QCOMPARE(form.Label3->text(), expectedReadout(expectedPlot.scale(), at));
+            QVERIFY2(std::fabs(pointer.at.x() - at.x()) < 1 &&
+                         std::fabs(pointer.at.y() - at.y()) < 1,
+                     qPrintable(QStringLiteral("pointer sent to (%1, %2) seen at (%3, %4)")
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(pointer.at.x())
+                                    .arg(pointer.at.y())));
+            QCOMPARE(form.Label3->text(), expectedReadout(expectedPlot.scale(), pointer.at));
         } else if (kind >= 95 && kind < 98) {
             form.resize(300 + random.below(1300), 200 + random.below(800));
             QCoreApplication::processEvents();
             QCOMPARE(form.Command1->geometry(), QRect(624, 456, 337, 41));
         } else if (kind >= 98) {
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &form,
-                            random.chance(50) ? Qt::Key_Return : Qt::Key_Tab);
+            // Return on a focused button presses it: that is a Plot (above)
+            // or Exit, so here it goes only to the other controls.
+            QWidget *focused = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+            const bool onButton = qobject_cast<QPushButton *>(focused) != nullptr;
+            QTest::keyClick(focused, random.chance(50) && !onButton ? Qt::Key_Return : Qt::Key_Tab);
         }
     }
     qInfo("%d events, %d plots of which %d reported an error, in %lld ms", done, plots, failedPlots,
