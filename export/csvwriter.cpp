@@ -1,28 +1,23 @@
 #include "csvwriter.h"
 
-#include "displaylist.h"
+#include "module1.h"
+#include "plotseries.h"
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-using Kind = DrawOperation::Kind;
-
-constexpr std::array<ColorWord, 3> SeriesColours{RGB(255, 0, 0), RGB(0, 255, 0),
-                                                 RGB(255, 255, 255)};
-
-struct Sample
-{
-    float x;
-    float y;
-};
+// The columns after x, in order.
+constexpr std::array<ColorWord, 3> ColumnColours{Module1::Wave1Colour, Module1::Wave2Colour,
+                                                 Module1::SumColour};
 
 void appendNumber(std::string &out, float value)
 {
@@ -37,47 +32,30 @@ namespace CsvWriter {
 
 bool write(const DisplayList &list, QIODevice &device)
 {
-    std::array<std::vector<Sample>, SeriesColours.size()> series;
-    // The series the Lines since the last PSet belong to, known from the
-    // first one's colour.
-    std::optional<std::size_t> current;
-    bool started = false;
-    for (const DrawOperation &op : list.operations()) {
-        if (op.kind == Kind::PSet) {
-            current.reset();
-            started = true;
-        } else if (op.kind == Kind::Line && started) {
-            if (!current) {
-                for (std::size_t i = 0; i < SeriesColours.size(); ++i)
-                    if (SeriesColours[i] == op.colour)
-                        current = i;
-                if (!current) {
-                    started = false; // not one of the three series
-                    continue;
-                }
-                series[*current].clear(); // a series drawn again replaces the first
-            }
-            if (op.colour == SeriesColours[*current])
-                series[*current].push_back({op.x, op.y});
-        }
+    // Each column's series; one drawn again replaces the first.
+    std::array<std::vector<PlotSeries::Point>, ColumnColours.size()> columns;
+    for (PlotSeries &series : seriesOf(list)) {
+        const auto *column = std::find(ColumnColours.begin(), ColumnColours.end(), series.colour);
+        if (column != ColumnColours.end())
+            columns[std::size_t(column - ColumnColours.begin())] = std::move(series.points);
     }
 
     std::size_t rows = 0;
-    for (const auto &s : series)
-        rows = std::max(rows, s.size());
+    for (const auto &c : columns)
+        rows = std::max(rows, c.size());
     std::string out = "x,wave 1,wave 2,sum\n";
     out.reserve(out.size() + rows * 48);
     for (std::size_t row = 0; row < rows; ++row) {
-        for (const auto &s : series) {
-            if (row < s.size()) {
-                appendNumber(out, s[row].x);
+        for (const auto &c : columns) {
+            if (row < c.size()) {
+                appendNumber(out, c[row].x);
                 break;
             }
         }
-        for (const auto &s : series) {
+        for (const auto &c : columns) {
             out.push_back(',');
-            if (row < s.size())
-                appendNumber(out, s[row].y);
+            if (row < c.size())
+                appendNumber(out, c[row].y);
         }
         out.push_back('\n');
     }

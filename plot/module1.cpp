@@ -36,10 +36,6 @@ constexpr int samplesPerSeries()
 }
 static_assert(samplesPerSeries() == SeriesLines);
 
-constexpr ColorWord Red = RGB(255, 0, 0);
-constexpr ColorWord Green = RGB(0, 255, 0);
-constexpr ColorWord White = RGB(255, 255, 255);
-
 struct Wave
 {
     double amplitude;
@@ -137,15 +133,17 @@ void PlotWaves(const WaveSource &source, PlotSurface &surface)
     const Wave wave1{A1, f1, std::nullopt, Field::Text1};
     const Wave wave2{A2, f2, phi, Field::Text3};
     if (on1 == 1)
-        drawSeries(surface, Red, {Field::Text2}, [&](double x) { return sample(wave1, x); });
+        drawSeries(surface, Wave1Colour, {Field::Text2},
+                   [&](double x) { return sample(wave1, x); });
     if (on2 == 1)
-        drawSeries(surface, Green, {Field::Text4}, [&](double x) { return sample(wave2, x); });
+        drawSeries(surface, Wave2Colour, {Field::Text4},
+                   [&](double x) { return sample(wave2, x); });
     if (n != 2)
         return;
 
     // The sum computes its own y1 and y2 rather than reusing the series'.
     surface.DrawWidth(2);
-    drawSeries(surface, White, {Field::Text2, Field::Text4}, [&](double x) {
+    drawSeries(surface, SumColour, {Field::Text2, Field::Text4}, [&](double x) {
         const double y1 = sample(wave1, x);
         const double y2 = sample(wave2, x);
         return y1 + y2;

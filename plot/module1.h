@@ -1,5 +1,7 @@
 #pragma once
 
+#include "colorword.h"
+
 class PlotSurface;
 class WaveSource;
 
@@ -7,6 +9,11 @@ namespace Module1 {
 
 // The lines of a whole series: one to each sample, at x = 0, 0.05, … 9.95.
 constexpr int SeriesLines = 200;
+
+// The colour each series is drawn in, which is how a picture tells them apart.
+constexpr ColorWord Wave1Colour = RGB(255, 0, 0);
+constexpr ColorWord Wave2Colour = RGB(0, 255, 0);
+constexpr ColorWord SumColour = RGB(255, 255, 255);
 
 // Reads the two waves' settings from `source`, fits the vertical scale to the
 // amplitudes, erases `surface` and draws wave 1 in red, wave 2 in green and,

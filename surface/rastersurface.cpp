@@ -7,10 +7,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include <algorithm>
-#include <cmath>
-#include <optional>
-
 namespace {
 
 QColor toQColor(ColorWord c)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "pixelgrid.h"
 #include "plotsurface.h"
 
 #include <QImage>
@@ -53,10 +52,6 @@ public:
         virtual void painted(const QRectF &bounds) = 0;
     };
     void setPaintProbe(PaintProbe *probe) { m_probe = probe; }
-
-    // Segments are clipped to the image grown by this margin before they
-    // reach the painter, so no coordinate far outside the image does.
-    static constexpr double ClipMargin = PixelGrid::ClipMargin;
 
 protected:
     void onScale(double x1, double y1, double x2, double y2) override;

@@ -251,13 +251,16 @@ void Form1::showWarning(const QString &message)
 
 void Form1::Command1_Click()
 {
+    QString failure;
     try {
         Module1::PlotWaves();
-        describePicture();
     } catch (const PlotError &error) {
-        describePicture();
-        m_showWarning(this, windowTitle(), plotMessage(error));
+        failure = plotMessage(error);
     }
+    // What the picture shows now, drawn or refused.
+    describePicture();
+    if (!failure.isEmpty())
+        showWarning(failure);
 }
 
 void Form1::describePicture()

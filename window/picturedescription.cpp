@@ -2,13 +2,14 @@
 
 #include "displaylist.h"
 #include "module1.h"
+#include "plotseries.h"
 #include "scalemap.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <vector>
+#include <cstddef>
 
 namespace {
 
@@ -17,39 +18,15 @@ QString tr(const char *text)
     return QCoreApplication::translate("PictureDescription", text);
 }
 
-// One series: the lines drawn after a PSet, in one colour.
-struct Series
+QString curveName(const PlotSeries &s)
 {
-    ColorWord colour = 0;
-    int lines = 0;
-};
-
-std::vector<Series> seriesOf(const DisplayList &picture)
-{
-    std::vector<Series> series;
-    bool startNew = true;
-    for (const DrawOperation &op : picture.operations()) {
-        if (op.kind == DrawOperation::Kind::PSet) {
-            startNew = true;
-        } else if (op.kind == DrawOperation::Kind::Line) {
-            if (startNew || series.back().colour != op.colour)
-                series.push_back({op.colour, 0});
-            startNew = false;
-            ++series.back().lines;
-        }
-    }
-    return series;
-}
-
-QString curveName(const Series &s)
-{
-    const bool whole = s.lines >= Module1::SeriesLines;
+    const bool whole = s.points.size() >= std::size_t(Module1::SeriesLines);
     switch (s.colour) {
-    case RGB(255, 0, 0):
+    case Module1::Wave1Colour:
         return whole ? tr("wave 1 in red") : tr("part of wave 1 in red");
-    case RGB(0, 255, 0):
+    case Module1::Wave2Colour:
         return whole ? tr("wave 2 in green") : tr("part of wave 2 in green");
-    case RGB(255, 255, 255):
+    case Module1::SumColour:
         return whole ? tr("their sum in white") : tr("part of their sum in white");
     default:
         return tr("a curve in the colour %1")
@@ -75,7 +52,7 @@ QString pictureDescription(const DisplayList &picture, const ScaleMap &scale)
            "%4 at the top")
             .arg(number(scale.x1()), number(scale.x2()), number(scale.y2()), number(scale.y1()));
     QStringList curves;
-    for (const Series &s : seriesOf(picture))
+    for (const PlotSeries &s : seriesOf(picture))
         curves << curveName(s);
     if (curves.isEmpty())
         return tr("Nothing is drawn; %1.").arg(extent);

@@ -170,7 +170,7 @@ void PlotMenu::save(const QString &path, ExportFormat format)
 {
     RasterSurface &surface = m_form->Picture1->surface();
     const ExportPicture picture{surface.displayList(), surface.logicalSize().toSize(),
-                                surface.image().devicePixelRatio()};
+                                surface.devicePixelRatio()};
     const QString failure = SafeFile::write(
         path, [&](QIODevice &device) { return writeExport(format, picture, device); });
     if (!failure.isEmpty())

@@ -1,5 +1,7 @@
 #include "paintedbounds.h"
 
+#include "pixelgrid.h"
+
 #include <algorithm>
 
 void PaintedBounds::painted(const QRectF &bounds)
@@ -17,6 +19,5 @@ void PaintedBounds::painted(const QRectF &bounds)
 
 QRectF PaintedBounds::allowed(QSize logicalSize)
 {
-    const double margin = RasterSurface::ClipMargin;
-    return {-margin, -margin, logicalSize.width() + 2 * margin, logicalSize.height() + 2 * margin};
+    return PixelGrid::clipRect(QSizeF(logicalSize));
 }
