@@ -1,8 +1,8 @@
 #include "pngwriter.h"
 
 #include "displaylist.h"
+#include "picturerenderer.h"
 #include "pngencoder.h"
-#include "rastersurface.h"
 
 #include <QIODevice>
 
@@ -19,9 +19,8 @@ namespace PngWriter {
 
 QImage render(const ExportPicture &picture)
 {
-    RasterSurface surface(picture.logicalSize, picture.devicePixelRatio);
-    surface.replay(picture.displayList);
-    return surface.image();
+    return PictureRenderer::image(picture.displayList, picture.logicalSize,
+                                  picture.devicePixelRatio);
 }
 
 bool write(const ExportPicture &picture, QIODevice &device)

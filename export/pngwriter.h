@@ -6,8 +6,8 @@
 
 class QIODevice;
 
-// The picture as a PNG image at its device pixel ratio: the display list
-// replayed onto a raster surface, so its pixels are the plot area's. The
+// The picture as a PNG image at its device pixel ratio, drawn by the same
+// renderer as the plot area, so its pixels are the plot area's. The
 // ratio goes into the file's physical size (ratio × 96 dots per inch), so
 // viewers show it at the plot area's size.
 namespace PngWriter {

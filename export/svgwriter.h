@@ -4,11 +4,10 @@
 
 class QIODevice;
 
-// The picture as plain SVG 1.1 in the plot area's logical pixels: the black
-// background, each run of segments of one colour and width as one polyline
-// with square caps, each dot as a square. Points are clipped and snapped to
-// the pixel grid as the raster surface does it, so a rendering lights the
-// same pixels as the image.
+// The picture as plain SVG 1.1 in the plot area's logical pixels: its
+// background, and its paint items at a ratio of 1 (each stroke one polyline
+// with square caps, each dot a square), the same items the renderer paints,
+// so a rendering without antialiasing lights the same pixels as the image.
 namespace SvgWriter {
 
 bool write(const ExportPicture &picture, QIODevice &device);

@@ -1,13 +1,18 @@
-// The whole of PlotWaves on the raster surface. The input's first byte gives
+// The whole of PlotWaves, and the renderer on what it drew. The input's first byte gives
 // the two switches (its low two bits); the rest, split at newlines, gives the
 // five fields in the order Text1 .. Text5. One surface serves every input, so
 // each call also meets the scale and picture the previous ones left.
 #include "formlayout.h"
 #include "module1.h"
-#include "paintedbounds.h"
+#include "paintitems.h"
+#include "picturerenderer.h"
+#include "pixelgrid.h"
 #include "ploterror.h"
-#include "rastersurface.h"
+#include "plotsurface.h"
 #include "wavesettings.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <cstdint>
@@ -49,9 +54,7 @@ void check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static RasterSurface surface(PlotSize);
-    static PaintedBounds painted;
-    surface.setPaintProbe(&painted);
+    static PlotSurface surface{QSizeF(PlotSize)};
     const WaveSettings settings =
         settingsFrom(std::string_view(reinterpret_cast<const char *>(data), size));
 
@@ -72,14 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (completed && settings.values[0] == 0 && settings.values[1] == 0)
         check(after.y1() == before.y1() && after.y2() == before.y2());
 
-    // Nothing handed to the painter lies outside the clip around the image,
-    // so no non-finite or far-off coordinate ever reaches the rasteriser.
-    surface.image();
-    const QRectF bounds = painted.bounds();
-    if (!bounds.isNull()) {
+    // Nothing the renderer paints lies outside the clip around the image, so
+    // no non-finite or far-off coordinate ever reaches the rasteriser.
+    const QRectF allowed = PixelGrid::clipRect(QSizeF(PlotSize)).adjusted(-2, -2, 2, 2);
+    for (const PaintItem &item : paintItems(surface.displayList(), QSizeF(PlotSize), 1.0)) {
+        const QRectF bounds = paintBounds(item);
         check(std::isfinite(bounds.left()) && std::isfinite(bounds.right()) &&
               std::isfinite(bounds.top()) && std::isfinite(bounds.bottom()));
-        check(PaintedBounds::allowed(PlotSize).adjusted(-2, -2, 2, 2).contains(bounds));
+        check(allowed.contains(bounds));
     }
+    // And the renderer draws whatever the picture holds.
+    static QImage image(PlotSize, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PictureRenderer::render(painter, surface.displayList(), QSizeF(PlotSize), 1.0);
     return 0;
 }

@@ -3,7 +3,16 @@
 void DisplayList::erased(const ScaleMap &scale, int drawWidth)
 {
     m_scale = scale;
+    m_current = scale;
     m_drawWidth = drawWidth;
     m_erased = true;
     m_operations.clear();
+}
+
+void DisplayList::append(const DrawOperation &operation)
+{
+    if (operation.kind == DrawOperation::Kind::Scale)
+        m_current =
+            ScaleMap(operation.x1, operation.y1, operation.x2, operation.y2, m_current.pixels());
+    m_operations.push_back(operation);
 }

@@ -8,9 +8,9 @@
 #include <optional>
 #include <utility>
 
-// Where drawn points land on the pixel grid, in logical pixels. The raster
-// surface draws with these rules and the vector export writes with them, so
-// both put every line and dot on the same pixels.
+// Where drawn points land on the pixel grid. A picture's paint items are
+// placed with these rules, and every device and file is drawn from those
+// items, so all of them put every line and dot on the same pixels.
 namespace PixelGrid {
 
 // Segments are clipped to the surface grown by this margin, so no coordinate

@@ -7,16 +7,18 @@
 #include <QPointF>
 #include <QSizeF>
 
+#include <cstdint>
+
 // What the plotting code draws on: a user scale, erasing, a pen with a width
-// and a position, dots and lines. The checks live here, so every surface
-// refuses the same things the same way (by throwing SurfaceError, leaving its
-// state as it was); subclasses only carry out operations already accepted.
-// Every surface keeps what it has drawn since it was last erased.
+// and a position, dots and lines. Every operation is checked here and
+// refused the same way (by throwing SurfaceError, leaving the surface as it
+// was); what is accepted goes into the picture, which is all the surface
+// keeps. Nothing is drawn here: whoever shows or saves the picture renders it.
 class PlotSurface
 {
 public:
-    explicit PlotSurface(QSizeF logicalSize);
-    virtual ~PlotSurface() = default;
+    explicit PlotSurface(QSizeF logicalSize, ColorWord backColour = RGB(0, 0, 0),
+                         ColorWord foreColour = RGB(0, 0, 0));
 
     PlotSurface(const PlotSurface &) = delete;
     PlotSurface &operator=(const PlotSurface &) = delete;
@@ -29,36 +31,28 @@ public:
     void PSet(float x, float y);
     void Line(float x, float y, ColorWord colour);
 
-    // Carries out a display list's operations, from its start state on: on a
-    // fresh surface of the same size, the picture it was taken from.
-    void replay(const DisplayList &list);
-
     // A pointer position in logical pixels, in the current units.
     QPointF toUnits(QPointF pixel) const { return m_map.toUnits(pixel); }
 
     const ScaleMap &scaleMap() const { return m_map; }
     QSizeF logicalSize() const { return m_map.pixels(); }
     int drawWidth() const { return m_drawWidth; }
-    QPointF penPosition() const { return {m_penX, m_penY}; }
-    const DisplayList &displayList() const { return m_displayList; }
+    const DisplayList &displayList() const { return m_picture; }
+
+    // Counts the accepted operations: a picture that may look different has
+    // another revision.
+    std::uint64_t revision() const { return m_revision; }
 
     static constexpr int MaxDrawWidth = 32767;
 
-protected:
-    // Called once an operation has been accepted and the surface's own state
-    // (scale, pen) updated. Pixel positions are logical and finite.
-    virtual void onScale(double x1, double y1, double x2, double y2) = 0;
-    virtual void onCls() = 0;
-    virtual void onDrawWidth(int width) = 0;
-    virtual void onPSet(float x, float y, QPointF pixel) = 0;
-    virtual void onLine(float x, float y, ColorWord colour, QPointF fromPixel, QPointF toPixel) = 0;
-
 private:
     QPointF checkedPixel(float x, float y) const;
+    void accepted(const DrawOperation &operation);
 
     ScaleMap m_map;
     int m_drawWidth = 1;
     float m_penX = 0.0f;
     float m_penY = 0.0f;
-    DisplayList m_displayList;
+    DisplayList m_picture;
+    std::uint64_t m_revision = 0;
 };

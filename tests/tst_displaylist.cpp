@@ -1,10 +1,13 @@
 #include "formlayout.h"
 #include "module1.h"
+#include "operationlog.h"
+#include "paintitems.h"
+#include "picturerenderer.h"
 #include "ploterror.h"
-#include "rastersurface.h"
-#include "recordingsurface.h"
+#include "rasterpicture.h"
 #include "wavesettings.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <vector>
@@ -33,20 +36,19 @@ class TestDisplayList : public QObject
     Q_OBJECT
 
 private slots:
-    void replayDrawsTheSamePixels_data();
-    void replayDrawsTheSamePixels();
+    void everyDeviceDrawsTheSamePixels_data();
+    void everyDeviceDrawsTheSamePixels();
+    void startPenWidthIsKept();
     void holdsOnePlotSinceTheLastCls();
     void refusedPlotKeepsIt();
-    void changesAreReported();
-    void anotherRatioRedrawsFromTheList_data();
-    void anotherRatioRedrawsFromTheList();
+    void revisionFollowsWhatIsAccepted();
 };
 
-void TestDisplayList::replayDrawsTheSamePixels_data()
+void TestDisplayList::everyDeviceDrawsTheSamePixels_data()
 {
     QTest::addColumn<WaveSettings>("second");
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 2.0}) {
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(ratio);
         QTest::newRow("defaults" + at) << WaveSettings{} << ratio;
         QTest::newRow("wave 2 alone, another scale" + at)
@@ -60,40 +62,68 @@ void TestDisplayList::replayDrawsTheSamePixels_data()
     }
 }
 
-// A second plot over a first one at the defaults, replayed onto a fresh
-// surface: the pen width the first left and the scale at Cls both matter.
-void TestDisplayList::replayDrawsTheSamePixels()
+// A second plot over a first one at the defaults, drawn by the renderer on
+// its own image and on a painter that already holds other things at another
+// place: the same pixels, and nothing painted outside the plot's area.
+void TestDisplayList::everyDeviceDrawsTheSamePixels()
 {
     QFETCH(WaveSettings, second);
     QFETCH(qreal, ratio);
-    RasterSurface original(PlotSize, ratio);
+    RasterPicture original(PlotSize, ratio);
     plot(WaveSettings{}, original);
     plot(second, original);
+    const QImage alone = original.image();
 
-    RasterSurface copy(PlotSize, ratio);
-    copy.replay(original.displayList());
-    QCOMPARE(copy.image(), original.image());
-    QCOMPARE(copy.drawWidth(), original.drawWidth());
-    QCOMPARE(copy.penPosition(), original.penPosition());
-    QCOMPARE(copy.toUnits({0, 0}), original.toUnits({0, 0}));
-    QCOMPARE(copy.displayList().operations(), original.displayList().operations());
+    const QPoint offset(40, 30);
+    const QSize devicePlot = alone.size();
+    QImage device((PlotSize + QSize(80, 60)) * ratio, QImage::Format_RGB32);
+    device.setDevicePixelRatio(ratio);
+    device.fill(Qt::blue);
+    {
+        QPainter painter(&device);
+        painter.translate(offset);
+        painter.setPen(QPen(Qt::yellow, 3)); // state the renderer must not take up
+        PictureRenderer::render(painter, original.displayList(), QSizeF(PlotSize), ratio);
+        painter.fillRect(QRectF(-30, -20, 10, 10), Qt::green); // and must leave as it was
+        QCOMPARE(painter.pen().color(), QColor(Qt::yellow));
+    }
+    const QPoint deviceOffset = (QPointF(offset) * ratio).toPoint();
+    QCOMPARE(device.copy(QRect(deviceOffset, devicePlot)).convertToFormat(QImage::Format_RGB32),
+             alone.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(device.pixel(deviceOffset.x() - 1, deviceOffset.y() + 40), qRgb(0, 0, 255));
+}
 
-    // Replayed onto itself, it draws its own picture again.
-    original.replay(original.displayList());
-    QCOMPARE(original.image(), copy.image());
-    QCOMPARE(original.displayList().operations(), copy.displayList().operations());
+// A picture whose lines come before any DrawWidth is drawn with the width
+// that was in force when it was erased.
+void TestDisplayList::startPenWidthIsKept()
+{
+    RasterPicture surface(QSize(100, 100));
+    surface.DrawWidth(3);
+    surface.Scale(0, 0, 100, 100);
+    surface.Cls();
+    surface.PSet(10, 50);
+    surface.Line(90, 50, RGB(255, 0, 0));
+    QCOMPARE(surface.displayList().startDrawWidth(), 3);
+    const QImage image = surface.image();
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        rows += image.pixel(50, y) == qRgb(255, 0, 0);
+    QCOMPARE(rows, 3);
 }
 
 void TestDisplayList::holdsOnePlotSinceTheLastCls()
 {
-    RecordingSurface surface{QSizeF(PlotSize)};
-    for (int i = 0; i < 3; ++i)
+    PlotSurface surface{QSizeF(PlotSize)};
+    OperationLog log(surface);
+    for (int i = 0; i < 3; ++i) {
         Module1::PlotWaves(WaveSettings{}, surface);
+        log.take();
+    }
     const DisplayList &list = surface.displayList();
     QVERIFY(list.wasErased());
     // Scale and Cls are the state it starts from; everything after them is
     // what the last plot drew, exactly as handed to the surface.
-    const std::vector<DrawOperation> &all = surface.operations();
+    const std::vector<DrawOperation> &all = log.operations();
     const std::vector<DrawOperation> lastPlot(all.end() - 605, all.end());
     QCOMPARE(list.operations(), lastPlot);
     QCOMPARE(list.startScale().y1(), 2.0);
@@ -103,7 +133,7 @@ void TestDisplayList::holdsOnePlotSinceTheLastCls()
 
 void TestDisplayList::refusedPlotKeepsIt()
 {
-    RecordingSurface surface{QSizeF(PlotSize)};
+    PlotSurface surface{QSizeF(PlotSize)};
     Module1::PlotWaves(WaveSettings{}, surface);
     const std::vector<DrawOperation> before = surface.displayList().operations();
     plot(WaveSettings::of("1", "0", "1", "1", "0.5", 1, 0), surface);
@@ -116,97 +146,24 @@ void TestDisplayList::refusedPlotKeepsIt()
                                          {.kind = Kind::PSet, .x = 0, .y = 0}}));
 }
 
-void TestDisplayList::changesAreReported()
+// Whoever shows the picture redraws it when its revision moves: every
+// accepted operation moves it, a refused one does not.
+void TestDisplayList::revisionFollowsWhatIsAccepted()
 {
-    RasterSurface surface(PlotSize);
-    QRegion reported;
-    int reports = 0;
-    surface.setChangeHandler([&](const QRect &rect) {
-        reported += rect;
-        ++reports;
-    });
-    surface.Scale(0, 2, 10, -2);
-    surface.DrawWidth(1);
-    QCOMPARE(reports, 0);
+    PlotSurface surface{QSizeF(PlotSize)};
+    auto revision = surface.revision();
+    plot(WaveSettings::of("1", "0", "1", "1", "0.5", 1, 0), surface);
+    plot(WaveSettings::of("1", "1", "1", "1", "0.5", 0, 0), surface);
+    QCOMPARE(surface.revision(), revision);
 
+    plot(WaveSettings::of("1", "1e39", "1", "1", "0.5", 1, 0), surface);
+    QCOMPARE(surface.revision(), revision + 4); // Scale, Cls, DrawWidth, PSet
+    revision = surface.revision();
+    QVERIFY_THROWS_EXCEPTION(std::exception, surface.DrawWidth(0));
+    QVERIFY_THROWS_EXCEPTION(std::exception, surface.Scale(0, 1, 0, -1));
+    QCOMPARE(surface.revision(), revision);
     surface.Cls();
-    QCOMPARE(reported, QRegion(QRect(QPoint(0, 0), PlotSize)));
-
-    // Until the picture is read, as a repaint does, nothing more needs
-    // reporting: the repaint of the whole will show it.
-    reported = QRegion();
-    surface.PSet(1, 0);
-    surface.Line(2, 1, 0x0000FF);
-    QVERIFY(reported.isEmpty());
-    surface.image();
-
-    // A line far from the edges is reported around its end points, before
-    // anything is painted, so a repaint asked for now shows it.
-    surface.PSet(5, 0);
-    surface.Line(6, 1, 0x0000FF);
-    const QRect line = reported.boundingRect();
-    QVERIFY(line.contains(surface.scaleMap().toPixel(5, 0).toPoint()));
-    QVERIFY(line.contains(surface.scaleMap().toPixel(6, 1).toPoint()));
-    QVERIFY(line.width() < 150 && line.height() < 150);
-
-    // Nothing is reported for what falls outside the image.
-    reported = QRegion();
-    surface.PSet(20, 0);
-    surface.Line(30, 5, 0x0000FF);
-    QVERIFY(reported.isEmpty());
-}
-
-void TestDisplayList::anotherRatioRedrawsFromTheList_data()
-{
-    QTest::addColumn<qreal>("from");
-    QTest::addColumn<qreal>("to");
-    QTest::addColumn<WaveSettings>("second");
-    QTest::newRow("1 to 2") << 1.0 << 2.0 << WaveSettings{};
-    QTest::newRow("2 to 1, wave 2 alone")
-        << 2.0 << 1.0 << WaveSettings::of("2", "1", "0.3", "5", "0.25", 0, 1);
-    QTest::newRow("1 to 1.5") << 1.0 << 1.5 << WaveSettings{};
-    QTest::newRow("1.5 to 1.75, refused part way")
-        << 1.5 << 1.75 << WaveSettings::of("1", "1", "1e307", "1", "0.5", 1, 1);
-    QTest::newRow("2 to 1.25, refused before drawing")
-        << 2.0 << 1.25 << WaveSettings::of("1", "1e999", "1", "1", "0.5", 1, 1);
-}
-
-// The picture at the new ratio is the one the same plots draw on a surface
-// made at that ratio; nothing else about the surface changes.
-void TestDisplayList::anotherRatioRedrawsFromTheList()
-{
-    QFETCH(qreal, from);
-    QFETCH(qreal, to);
-    QFETCH(WaveSettings, second);
-    RasterSurface surface(PlotSize, from);
-    plot(WaveSettings{}, surface);
-    plot(second, surface);
-    const std::vector<DrawOperation> operations = surface.displayList().operations();
-    const QPointF units = surface.toUnits({300, 100});
-    const QPointF pen = surface.penPosition();
-    const int width = surface.drawWidth();
-    QRegion reported;
-    surface.setChangeHandler([&](const QRect &rect) { reported += rect; });
-
-    surface.setDevicePixelRatio(to);
-
-    RasterSurface expected(PlotSize, to);
-    plot(WaveSettings{}, expected);
-    plot(second, expected);
-    QCOMPARE(surface.image().devicePixelRatio(), to);
-    QCOMPARE(surface.image(), expected.image());
-    QCOMPARE(reported, QRegion(QRect(QPoint(0, 0), PlotSize)));
-    QCOMPARE(surface.toUnits({300, 100}), units);
-    QCOMPARE(surface.penPosition(), pen);
-    QCOMPARE(surface.drawWidth(), width);
-    QCOMPARE(surface.displayList().operations(), operations);
-
-    // It goes on drawing at the new ratio.
-    surface.PSet(5, 0);
-    surface.Line(6, 0, 0x0000FF);
-    expected.PSet(5, 0);
-    expected.Line(6, 0, 0x0000FF);
-    QCOMPARE(surface.image(), expected.image());
+    QCOMPARE(surface.revision(), revision + 1);
 }
 
 QTEST_GUILESS_MAIN(TestDisplayList)

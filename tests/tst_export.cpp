@@ -8,10 +8,11 @@
 #include "formlayout.h"
 #include "module1.h"
 #include "picturebox.h"
+#include "picturerenderer.h"
 #include "ploterror.h"
 #include "plotmenu.h"
 #include "plotmessage.h"
-#include "rastersurface.h"
+#include "rasterpicture.h"
 #include "scalemap.h"
 #include "wavesettings.h"
 
@@ -77,13 +78,30 @@ WaveSettings settingsOf(const QStringList &options)
 // refuses them with, if it does.
 struct Reference
 {
-    std::unique_ptr<RasterSurface> surface;
+    std::unique_ptr<RasterPicture> surface;
     QString message;
 };
 
+// A picture and the image of it that the plot area shows.
+struct Shown
+{
+    const DisplayList &list;
+    QImage image;
+};
+
+Shown shown(Form1 &form)
+{
+    return {form.picture(), form.Picture1->image()};
+}
+
+Shown shown(const RasterPicture &surface)
+{
+    return {surface.displayList(), surface.image()};
+}
+
 Reference reference(const QStringList &options, qreal ratio)
 {
-    Reference r{std::make_unique<RasterSurface>(FormLayout::plotSize(), ratio), {}};
+    Reference r{std::make_unique<RasterPicture>(FormLayout::plotSize(), ratio), {}};
     try {
         Module1::PlotWaves(settingsOf(options), *r.surface);
     } catch (const PlotError &error) {
@@ -105,11 +123,11 @@ QString formatName(ExportFormat format)
 
 // --- Checks of each format against the picture --------------------------------
 
-void checkPng(const QByteArray &bytes, RasterSurface &picture)
+void checkPng(const QByteArray &bytes, const Shown &picture)
 {
     QImage decoded;
     QVERIFY(decoded.loadFromData(bytes, "png"));
-    const QImage &retained = picture.image();
+    const QImage &retained = picture.image;
     const qreal ratio = retained.devicePixelRatio();
     QCOMPARE(decoded.size(), retained.size());
     QImage pixels = decoded.convertToFormat(QImage::Format_RGB32);
@@ -219,7 +237,7 @@ QString litPixelsDiffer(const QImage &a, const QImage &b)
     return other.isEmpty() ? QString() : QStringLiteral("image lit ") + other;
 }
 
-void checkSvg(const QByteArray &bytes, RasterSurface &picture)
+void checkSvg(const QByteArray &bytes, const Shown &picture)
 {
     QXmlStreamReader xml(bytes);
     std::vector<Polyline> lines;
@@ -250,7 +268,7 @@ void checkSvg(const QByteArray &bytes, RasterSurface &picture)
     QCOMPARE(width, QString("969x417"));
     QCOMPARE(viewBox, QString("0 0 969 417"));
 
-    const auto runs = expectedRuns(picture.displayList(), picture.logicalSize());
+    const auto runs = expectedRuns(picture.list, QSizeF(FormLayout::plotSize()));
     QCOMPARE(lines.size(), runs.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
         QCOMPARE(lines[i].stroke, colourText(runs[i].colour));
@@ -268,12 +286,11 @@ void checkSvg(const QByteArray &bytes, RasterSurface &picture)
     // zoom against the retained image itself; at a fractional one, where the
     // image's pens are rounded to whole device pixels, at zoom 1 against the
     // same picture drawn at ratio 1.
-    const qreal ratio = picture.image().devicePixelRatio();
+    const qreal ratio = picture.image.devicePixelRatio();
     const bool wholeRatio = ratio == std::floor(ratio);
-    RasterSurface atOne(picture.logicalSize().toSize(), 1.0);
-    if (!wholeRatio)
-        atOne.replay(picture.displayList());
-    const QImage &retained = wholeRatio ? picture.image() : atOne.image();
+    const QImage retained = wholeRatio
+                                ? picture.image
+                                : PictureRenderer::image(picture.list, FormLayout::plotSize(), 1.0);
     QProcess render;
     render.start(rsvg, {QStringLiteral("--zoom"), QString::number(retained.devicePixelRatio())});
     render.write(bytes);
@@ -304,7 +321,7 @@ QString bits(std::optional<float> value)
     return value ? QString::number(std::bit_cast<quint32>(*value), 16) : QString();
 }
 
-void checkCsv(const QByteArray &bytes, RasterSurface &picture)
+void checkCsv(const QByteArray &bytes, const Shown &picture)
 {
     QVERIFY(!bytes.contains('\r'));
     QVERIFY(bytes.endsWith('\n'));
@@ -314,7 +331,7 @@ void checkCsv(const QByteArray &bytes, RasterSurface &picture)
 
     // Each Line of the display list, by series, in order.
     std::array<std::vector<const DrawOperation *>, 3> series;
-    for (const DrawOperation &op : picture.displayList().operations())
+    for (const DrawOperation &op : picture.list.operations())
         if (op.kind == Kind::Line)
             series[op.colour == Red ? 0 : op.colour == Green ? 1 : 2].push_back(&op);
     std::size_t expectedRows = 0;
@@ -347,7 +364,7 @@ void checkCsv(const QByteArray &bytes, RasterSurface &picture)
     }
 }
 
-void checkFile(ExportFormat format, const QByteArray &bytes, RasterSurface &picture)
+void checkFile(ExportFormat format, const QByteArray &bytes, const Shown &picture)
 {
     switch (format) {
     case ExportFormat::Png:
@@ -504,13 +521,12 @@ void TestExport::exportedFileIsThePicture()
     if (fromWindow) {
         setState(options);
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
-        RasterSurface &picture = m_form->Picture1->surface();
         if (format == ExportFormat::Csv) {
             // Nothing plotted: the action says why it cannot save.
-            const bool plotted =
-                std::any_of(picture.displayList().operations().begin(),
-                            picture.displayList().operations().end(),
-                            [](const DrawOperation &op) { return op.kind == Kind::Line; });
+            const auto &ops = m_form->picture().operations();
+            const bool plotted = std::any_of(ops.begin(), ops.end(), [](const DrawOperation &op) {
+                return op.kind == Kind::Line;
+            });
             m_form->plotMenu()->popup(m_form->Picture1->mapToGlobal(QPoint(10, 10)));
             QCOMPARE(m_form->plotMenu()->saveDataAction()->isEnabled(), plotted);
             m_form->plotMenu()->menu()->hide();
@@ -524,7 +540,7 @@ void TestExport::exportedFileIsThePicture()
         }
         saveFromWindow(format, path);
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
-        checkFile(format, readAll(path), picture);
+        checkFile(format, readAll(path), shown(*m_form));
         return;
     }
 
@@ -543,7 +559,7 @@ void TestExport::exportedFileIsThePicture()
     }
     QCOMPARE(status, 0);
     QVERIFY2(errors.isEmpty(), errors.constData());
-    checkFile(format, readAll(path), *expected.surface);
+    checkFile(format, readAll(path), shown(*expected.surface));
 }
 
 void TestExport::commandLineWritesTheWindowsBytes_data()
@@ -629,8 +645,8 @@ void TestExport::failedSaveIsReportedAndChangesNothing()
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
     setState({"--frequency1", "2"});
-    const QImage picture = m_form->Picture1->surface().image();
-    const auto operations = m_form->Picture1->surface().displayList().operations();
+    const QImage picture = m_form->Picture1->image();
+    const auto operations = m_form->picture().operations();
     QVERIFY(m_warnings.isEmpty());
 
     if (kind == "file too large for the process") {
@@ -654,8 +670,8 @@ void TestExport::failedSaveIsReportedAndChangesNothing()
     const QString reason = message.mid(message.lastIndexOf(": ") + 2);
     QVERIFY2(reason.size() > 3 && !reason.contains("Unknown error"), qPrintable(message));
 
-    QCOMPARE(m_form->Picture1->surface().image(), picture);
-    QVERIFY(m_form->Picture1->surface().displayList().operations() == operations);
+    QCOMPARE(m_form->Picture1->image(), picture);
+    QVERIFY(m_form->picture().operations() == operations);
     QCOMPARE(m_form->Text1->text(), QString("2"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (!existing.isEmpty())
@@ -682,7 +698,7 @@ void TestExport::replacesAnExistingFileWhole()
     setState({});
     saveFromWindow(ExportFormat::Csv, target);
     QVERIFY(m_warnings.isEmpty());
-    checkCsv(readAll(target), m_form->Picture1->surface());
+    checkCsv(readAll(target), shown(*m_form));
 }
 
 void TestExport::menuOpensFromMouseAndKeyboard_data()
@@ -745,7 +761,7 @@ void TestExport::saveImageRemembersTheFolderAndAddsTheExtension()
     QCOMPARE(m_dialogs.size(), 2);
     QCOMPARE(QFileInfo(m_dialogs[1]).absolutePath(), folder);
     QVERIFY(m_warnings.isEmpty());
-    checkPng(readAll(folder + "/second.png"), m_form->Picture1->surface());
+    checkPng(readAll(folder + "/second.png"), shown(*m_form));
 }
 
 void TestExport::saveDataNeedsAPlot()
@@ -769,7 +785,7 @@ void TestExport::copyImagePutsThePictureOnTheClipboard()
     if (copied.isNull())
         QSKIP("this platform's clipboard holds no image");
     QCOMPARE(copied.convertToFormat(QImage::Format_RGB32),
-             m_form->Picture1->surface().image().convertToFormat(QImage::Format_RGB32));
+             m_form->Picture1->image().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestExport::presetsGoIntoTheWindow()
@@ -787,9 +803,9 @@ void TestExport::presetsGoIntoTheWindow()
     QVERIFY(!m_form->Check1->isChecked());
     QVERIFY(m_form->Check2->isChecked());
     // Plot is pressed once the event loop runs.
-    QVERIFY(m_form->Picture1->surface().displayList().operations().empty());
-    QTRY_VERIFY(!m_form->Picture1->surface().displayList().operations().empty());
-    QCOMPARE(m_form->Picture1->surface().scaleMap().y1(), 3.3);
+    QVERIFY(m_form->picture().operations().empty());
+    QTRY_VERIFY(!m_form->picture().operations().empty());
+    QCOMPARE(m_form->picture().scale().y1(), 3.3);
     QVERIFY(m_warnings.isEmpty());
 }
 

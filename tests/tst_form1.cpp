@@ -242,7 +242,7 @@ void TestForm1::windowAndReadoutSettings()
     QVERIFY2(family == "Arial Narrow" || family == "Liberation Sans Narrow", qPrintable(family));
 
     // The retained image is as sharp as the screen; positions stay logical.
-    const QImage &image = m_form->Picture1->surface().image();
+    const QImage &image = m_form->Picture1->image();
     QCOMPARE(image.devicePixelRatio(), m_form->devicePixelRatioF());
     QCOMPARE(image.size(),
              (QSizeF(m_form->Picture1->size()) * m_form->devicePixelRatioF()).toSize());
@@ -408,7 +408,7 @@ void TestForm1::plotAtTheDefaults()
 {
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QVERIFY(m_warnings.isEmpty());
-    const QImage image = m_form->Picture1->surface().image();
+    const QImage image = m_form->Picture1->image();
     QVERIFY(contains(image, Red));
     QVERIFY(contains(image, Green));
     QVERIFY(contains(image, White));
@@ -476,7 +476,7 @@ void TestForm1::readoutWritesNegatives()
 void TestForm1::plotWithNothingChosenChangesNothing()
 {
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-    const QImage before = m_form->Picture1->surface().image().copy();
+    const QImage before = m_form->Picture1->image().copy();
     movePointer({300, 50});
     const QString readoutBefore = m_form->Label3->text();
 
@@ -485,7 +485,7 @@ void TestForm1::plotWithNothingChosenChangesNothing()
     m_form->Text2->setText("7");
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QVERIFY(m_warnings.isEmpty());
-    QCOMPARE(m_form->Picture1->surface().image(), before);
+    QCOMPARE(m_form->Picture1->image(), before);
     movePointer({301, 50});
     movePointer({300, 50});
     QCOMPARE(m_form->Label3->text(), readoutBefore);
@@ -494,7 +494,7 @@ void TestForm1::plotWithNothingChosenChangesNothing()
 void TestForm1::errorIsShownAndTheWindowGoesOn()
 {
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-    const QImage before = m_form->Picture1->surface().image().copy();
+    const QImage before = m_form->Picture1->image().copy();
 
     m_form->Text2->setText("1e999");
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
@@ -502,7 +502,7 @@ void TestForm1::errorIsShownAndTheWindowGoesOn()
     QVERIFY2(m_warnings[0].startsWith("Simulating Wave interference: "), qPrintable(m_warnings[0]));
     QVERIFY2(m_warnings[0].contains("amplitude of wave 1"), qPrintable(m_warnings[0]));
     QCOMPARE(m_form->Text2->text(), QString("1e999"));
-    QCOMPARE(m_form->Picture1->surface().image(), before);
+    QCOMPARE(m_form->Picture1->image(), before);
     // On the screen too the earlier curves are still there.
     QTRY_VERIFY(contains(m_form->Picture1->grab().toImage(), Red));
 
@@ -512,7 +512,7 @@ void TestForm1::errorIsShownAndTheWindowGoesOn()
     m_form->Check2->setChecked(false);
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(m_warnings.size(), 2);
-    QVERIFY(!contains(m_form->Picture1->surface().image(), Red));
+    QVERIFY(!contains(m_form->Picture1->image(), Red));
     // The area was erased for the new scale before the curve failed: the
     // screen shows it erased, not the old curves.
     QTRY_VERIFY(!contains(m_form->Picture1->grab().toImage(), Green));
@@ -520,7 +520,7 @@ void TestForm1::errorIsShownAndTheWindowGoesOn()
     m_form->Text2->setText("1");
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(m_warnings.size(), 2);
-    QVERIFY(contains(m_form->Picture1->surface().image(), Red));
+    QVERIFY(contains(m_form->Picture1->image(), Red));
 }
 
 void TestForm1::drawingRepaintsWhatItChanged_data()
@@ -612,7 +612,7 @@ void TestForm1::enterOnAButtonClicksIt()
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(otherClicked.count(), 0);
     // Plot really plots.
-    const bool plotted = contains(m_form->Picture1->surface().image(), White);
+    const bool plotted = contains(m_form->Picture1->image(), White);
     QCOMPARE(plotted, pushButton == m_form->Command1 && clicks == 1);
 }
 

@@ -1,13 +1,15 @@
 // Pins what PlotWaves draws, operation by operation and pixel by pixel, at
 // the defaults and for each kind of odd input the README lists. The fixture
-// was written by the program as it stood before its surfaces were reworked;
-// any change to the curves, the scale or the raster drawing shows up here.
+// was written by the program as it stood before its surfaces were reworked
+// (a surface drawing as it went, another recording every operation); any
+// change to the curves, the scale or the pixels the renderer lights shows up
+// here.
 // To write it anew after an intended change:
 //   WAVE_WRITE_FIXTURE=tests/data/pictures.txt tst_picturesunchanged
 #include "formlayout.h"
 #include "module1.h"
-#include "rastersurface.h"
-#include "recordingsurface.h"
+#include "operationlog.h"
+#include "rasterpicture.h"
 #include "wavesettings.h"
 
 #include <QCryptographicHash>
@@ -63,7 +65,7 @@ QByteArray imageHash(const QImage &image)
     return hash.result().toHex().left(16);
 }
 
-QByteArray operationsHash(const std::vector<RecordingSurface::Operation> &ops)
+QByteArray operationsHash(const std::vector<DrawOperation> &ops)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const auto &op : ops) {
@@ -80,24 +82,26 @@ QByteArray operationsHash(const std::vector<RecordingSurface::Operation> &ops)
 QByteArray describe(const Case &c)
 {
     constexpr QSize size = FormLayout::plotSize();
-    RecordingSurface recording{QSizeF(size)};
-    RasterSurface raster1(size, 1.0);
-    RasterSurface raster2(size, 2.0);
-    const std::array<PlotSurface *, 3> surfaces{&recording, &raster1, &raster2};
+    RasterPicture raster1(size, 1.0);
+    RasterPicture raster2(size, 2.0);
+    OperationLog log(raster1);
     bool refused = false;
-    for (PlotSurface *surface : surfaces) {
+    for (RasterPicture *surface : {&raster1, &raster2}) {
         Module1::PlotWaves(WaveSettings{}, *surface);
+        if (surface == &raster1)
+            log.take();
         try {
             Module1::PlotWaves(c.settings, *surface);
         } catch (const std::exception &) {
             refused = true;
         }
     }
+    log.take();
     const ScaleMap &scale = raster1.scaleMap();
     std::array<char, 64> top{};
     std::snprintf(top.data(), top.size(), "%a %a", scale.y1(), scale.y2());
     return QByteArray(c.name) + '|' + (refused ? "refused" : "drawn") + '|' + top.data() + '|' +
-           operationsHash(recording.operations()) + '|' + imageHash(raster1.image()) + '|' +
+           operationsHash(log.operations()) + '|' + imageHash(raster1.image()) + '|' +
            imageHash(raster2.image());
 }
 

@@ -1,8 +1,8 @@
 #include "formlayout.h"
 #include "module1.h"
+#include "operationlog.h"
 #include "ploterror.h"
-#include "rastersurface.h"
-#include "recordingsurface.h"
+#include "rasterpicture.h"
 #include "wavesettings.h"
 
 #include <QtTest>
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-using Operation = RecordingSurface::Operation;
+using Operation = DrawOperation;
 using Kind = Operation::Kind;
 using Field = WaveSource::Field;
 using Reason = PlotError::Reason;
@@ -81,11 +81,17 @@ private slots:
 
 void TestPlotWaves::defaultsDrawTheFullSequence()
 {
-    RecordingSurface surface{PlotSize};
+    PlotSurface surface{PlotSize};
+    OperationLog log(surface);
     Module1::PlotWaves(WaveSettings{}, surface);
-    const auto &ops = surface.operations();
+    log.take();
+    const auto &ops = log.operations();
 
     QCOMPARE(ops.size(), std::size_t(607));
+    // The picture keeps what follows the erase, and the scale it was made with.
+    QVERIFY(surface.displayList().operations() ==
+            std::vector<Operation>(ops.begin() + 2, ops.end()));
+    QCOMPARE(surface.displayList().startScale().y1(), 2.0);
     QCOMPARE(ops[0], (Operation{.kind = Kind::Scale, .x1 = 0, .y1 = 2, .x2 = 10, .y2 = -2}));
     QCOMPARE(ops[1].kind, Kind::Cls);
     QCOMPARE(ops[2], (Operation{.kind = Kind::DrawWidth, .width = 1}));
@@ -130,7 +136,7 @@ void TestPlotWaves::defaultsDrawTheFullSequence()
 void TestPlotWaves::readsTheFieldsInOrder()
 {
     LoggingSource source;
-    RecordingSurface surface{PlotSize};
+    PlotSurface surface{PlotSize};
     Module1::PlotWaves(source, surface);
     const std::vector<std::string> expected{"Text2", "Text1",  "Text4", "Text3",
                                             "Text5", "Check1", "Check2"};
@@ -147,13 +153,15 @@ void TestPlotWaves::readsTheFieldsInOrder()
 
 void TestPlotWaves::neitherWaveChosenTouchesNothing()
 {
-    RecordingSurface surface{PlotSize};
+    PlotSurface surface{PlotSize};
     Module1::PlotWaves(WaveSettings::of("1", "3", "1", "1", "0.5", 1, 0), surface);
-    const auto before = surface.operations();
+    const auto before = surface.displayList().operations();
+    const auto revision = surface.revision();
     const ScaleMap scale = surface.scaleMap();
 
     Module1::PlotWaves(WaveSettings::of("2", "5", "2", "5", "0", 0, 0), surface);
-    QCOMPARE(surface.operations(), before);
+    QCOMPARE(surface.revision(), revision);
+    QCOMPARE(surface.displayList().operations(), before);
     QCOMPARE(surface.scaleMap().y1(), scale.y1());
     QCOMPARE(surface.scaleMap().y2(), scale.y2());
 }
@@ -186,10 +194,12 @@ void TestPlotWaves::extentRules()
     QFETCH(int, on2);
     QFETCH(double, extent);
 
-    RecordingSurface surface{PlotSize};
+    PlotSurface surface{PlotSize};
+    OperationLog log(surface);
     Module1::PlotWaves(WaveSettings::of("1", a1.constData(), "1", a2.constData(), "0.5", on1, on2),
                        surface);
-    QCOMPARE(surface.operations().front(),
+    log.take();
+    QCOMPARE(log.operations().front(),
              (Operation{.kind = Kind::Scale, .x1 = 0, .y1 = extent, .x2 = 10, .y2 = -extent}));
     // The top-left pixel reports the top of the scale.
     QCOMPARE(surface.toUnits({0, 0}).y(), extent);
@@ -197,9 +207,11 @@ void TestPlotWaves::extentRules()
 
 void TestPlotWaves::onlyWave2DrawsOnlyGreen()
 {
-    RecordingSurface surface{PlotSize};
+    PlotSurface surface{PlotSize};
+    OperationLog log(surface);
     Module1::PlotWaves(WaveSettings::of("1", "1", "1", "2", "0", 0, 1), surface);
-    const auto &ops = surface.operations();
+    log.take();
+    const auto &ops = log.operations();
     QCOMPARE(ops.size(), std::size_t(204));
     QCOMPARE(ops.back().colour, Green);
     QCOMPARE(surface.drawWidth(), 1);
@@ -209,12 +221,13 @@ void TestPlotWaves::onlyWave2DrawsOnlyGreen()
 
 void TestPlotWaves::zeroFrequencyDrawsAHorizontalLine()
 {
-    RecordingSurface surface{PlotSize};
+    PlotSurface surface{PlotSize};
     Module1::PlotWaves(WaveSettings::of("0", "1.5", "0", "1", "1", 1, 1), surface);
-    for (const Operation &op : series(surface.operations(), 0))
+    const auto &ops = surface.displayList().operations();
+    for (const Operation &op : series(ops, 0))
         QCOMPARE(op.y, 1.5f);
     // cos(3.1415926) is just above -1.
-    for (const Operation &op : series(surface.operations(), 1))
+    for (const Operation &op : series(ops, 1))
         QCOMPARE(op.y, -1.0f);
 }
 
@@ -232,14 +245,14 @@ void TestPlotWaves::negativeAmplitudeLooksTheSame()
 {
     QFETCH(int, on1);
     QFETCH(int, on2);
-    RasterSurface positive(PlotSize);
-    RasterSurface negative(PlotSize);
+    RasterPicture positive(PlotSize);
+    RasterPicture negative(PlotSize);
     Module1::PlotWaves(WaveSettings::of("1.5", "2", "0.7", "3", "0.25", on1, on2), positive);
     Module1::PlotWaves(WaveSettings::of("1.5", "-2", "0.7", "-3", "0.25", on1, on2), negative);
     QVERIFY(negative.scaleMap().y1() < 0);
     QCOMPARE(negative.toUnits({0, 0}).y(), -positive.toUnits({0, 0}).y());
     QVERIFY(negative.image() == positive.image());
-    QVERIFY(negative.image() != RasterSurface(PlotSize).image());
+    QVERIFY(negative.image() != RasterPicture(PlotSize).image());
 }
 
 void TestPlotWaves::failures_data()
@@ -308,9 +321,9 @@ void TestPlotWaves::failures()
     QFETCH(QByteArray, excerpt);
     QFETCH(int, operationsAdded);
 
-    RecordingSurface surface{PlotSize};
+    PlotSurface surface{PlotSize};
     Module1::PlotWaves(WaveSettings{}, surface);
-    const std::size_t before = surface.operations().size();
+    OperationLog log(surface);
     const ScaleMap scale = surface.scaleMap();
 
     try {
@@ -321,7 +334,8 @@ void TestPlotWaves::failures()
         QCOMPARE(error.fields(), fields);
         QCOMPARE(QByteArray::fromStdString(error.excerpt()), excerpt);
     }
-    QCOMPARE(surface.operations().size() - before, std::size_t(operationsAdded));
+    log.take();
+    QCOMPARE(log.operations().size(), std::size_t(operationsAdded));
     if (operationsAdded == 0) {
         QCOMPARE(surface.scaleMap().y1(), scale.y1());
         QCOMPARE(surface.scaleMap().y2(), scale.y2());

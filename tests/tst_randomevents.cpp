@@ -10,7 +10,7 @@
 #include "colorword.h"
 #include "form1.h"
 #include "picturebox.h"
-#include "rastersurface.h"
+#include "rasterpicture.h"
 #include "scalemap.h"
 
 #include <QCheckBox>
@@ -171,7 +171,7 @@ struct Wave
 class ExpectedPlot
 {
 public:
-    explicit ExpectedPlot(RasterSurface &surface) : m_surface(surface) {}
+    explicit ExpectedPlot(RasterPicture &surface) : m_surface(surface) {}
 
     const Scale &scale() const { return m_scale; }
 
@@ -256,7 +256,7 @@ private:
         return std::nullopt;
     }
 
-    RasterSurface &m_surface;
+    RasterPicture &m_surface;
     Scale m_scale{0.0, 0.0, PlotWidth *TwipsPerPixel, PlotHeight *TwipsPerPixel};
 };
 
@@ -424,9 +424,9 @@ void TestRandomEvents::randomSession()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    RasterSurface &shown = form.Picture1->surface();
-    QCOMPARE(shown.logicalSize(), QSizeF(PlotWidth, PlotHeight));
-    RasterSurface reference(QSize(PlotWidth, PlotHeight), shown.image().devicePixelRatio());
+    PictureBox &shown = *form.Picture1;
+    QCOMPARE(form.surface().logicalSize(), QSizeF(PlotWidth, PlotHeight));
+    RasterPicture reference(QSize(PlotWidth, PlotHeight), shown.image().devicePixelRatio());
     ExpectedPlot expectedPlot(reference);
     const std::array<QLineEdit *, 5> fields{form.Text1, form.Text2, form.Text3, form.Text4,
                                             form.Text5};
@@ -480,7 +480,7 @@ void TestRandomEvents::randomSession()
                 const QString fault = warningFault(warnings.last(), *refusal);
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }
-            const ScaleMap &map = shown.scaleMap();
+            const ScaleMap &map = form.picture().scale();
             const Scale &scale = expectedPlot.scale();
             QVERIFY2(map.x1() == scale.x1 && map.y1() == scale.y1 && map.x2() == scale.x2 &&
                          map.y2() == scale.y2,

@@ -4,6 +4,7 @@
 #include "formlayout.h"
 #include "module1.h"
 #include "picturebox.h"
+#include "rasterpicture.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -90,30 +91,27 @@ void TestScreenChange::pictureFollowsTheRatio()
     moveTo(*form, from);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    RasterSurface &surface = form->Picture1->surface();
-    QCOMPARE(form->Picture1->devicePixelRatioF(), fromRatio);
-    QTRY_COMPARE(surface.devicePixelRatio(), fromRatio);
+    PictureBox &box = *form->Picture1;
+    QCOMPARE(box.devicePixelRatioF(), fromRatio);
+    QTRY_COMPARE(box.image().devicePixelRatio(), fromRatio);
 
     if (plotted)
         QTest::mouseClick(form->Command1, Qt::LeftButton);
     const QPoint pointer(300, 100);
     const QString readout = readoutAt(*form, pointer);
-    const QPointF units = surface.toUnits(pointer);
+    const QPointF units = form->picture().scale().toUnits(pointer);
     // Moving changes nothing the fields say: they are not read again.
     form->Text2->setText("7");
     form->Check2->setChecked(false);
 
     moveTo(*form, to);
     QTRY_COMPARE(form->Picture1->devicePixelRatioF(), toRatio);
-    QTRY_COMPARE(surface.devicePixelRatio(), toRatio);
+    QTRY_COMPARE(box.image().devicePixelRatio(), toRatio);
 
-    const QImage &image = surface.image();
+    const QImage image = box.image();
     QCOMPARE(image.size(), FormLayout::plotSize() * toRatio);
-    RasterSurface fresh(FormLayout::plotSize(), toRatio);
-    fresh.replay(surface.displayList());
-    QCOMPARE(image, fresh.image());
     // The picture is the one Plot drew at the fields' first values.
-    RasterSurface original(FormLayout::plotSize(), toRatio);
+    RasterPicture original(FormLayout::plotSize(), toRatio);
     if (plotted) {
         form->Text2->setText("1");
         form->Check2->setChecked(true);
@@ -121,7 +119,7 @@ void TestScreenChange::pictureFollowsTheRatio()
     }
     QCOMPARE(image, original.image());
 
-    QCOMPARE(surface.toUnits(pointer), units);
+    QCOMPARE(form->picture().scale().toUnits(pointer), units);
     QCOMPARE(readoutAt(*form, pointer), readout);
 
     // The widget shows it at the new density, pixel for pixel.

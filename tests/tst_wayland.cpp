@@ -6,7 +6,7 @@
 #include "formlayout.h"
 #include "module1.h"
 #include "picturebox.h"
-#include "rastersurface.h"
+#include "rasterpicture.h"
 #include "wavesettings.h"
 
 #include <QDir>
@@ -157,7 +157,7 @@ void TestWayland::windowOpensWithItsTitle()
     // The output's scale reaches the window, so it is drawn at the physical
     // resolution rather than enlarged by the compositor.
     QCOMPARE(m_form->devicePixelRatioF(), qreal(m_scale));
-    QCOMPARE(m_form->Picture1->surface().image().devicePixelRatio(), qreal(m_scale));
+    QCOMPARE(m_form->Picture1->image().devicePixelRatio(), qreal(m_scale));
 }
 
 void TestWayland::plotShowsOnTheScreenAsDrawn()
@@ -165,11 +165,11 @@ void TestWayland::plotShowsOnTheScreenAsDrawn()
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
 
     // The picture Plot draws at the defaults, at the screen's ratio.
-    RasterSurface reference(QSize(PlotWidth, PlotHeight), m_scale);
+    RasterPicture reference(QSize(PlotWidth, PlotHeight), m_scale);
     Module1::PlotWaves(WaveSettings{}, reference);
     QImage expected = reference.image().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(expected.size(), QSize(PlotWidth, PlotHeight) * m_scale);
-    QCOMPARE(m_form->Picture1->surface().image().convertToFormat(QImage::Format_RGB32), expected);
+    QCOMPARE(m_form->Picture1->image().convertToFormat(QImage::Format_RGB32), expected);
 
     // The readout lies over the plot's corner; there the screen shows what Qt
     // paints for the plot area with the readout on it.

@@ -5,7 +5,7 @@
 #include "options.h"
 #include "ploterror.h"
 #include "plotmessage.h"
-#include "recordingsurface.h"
+#include "plotsurface.h"
 #include "safefile.h"
 #include "wavesettings.h"
 
@@ -36,10 +36,7 @@ int exportFromCommandLine(const Options &options)
             settings.values[i] = *options.waves[i] ? 1 : 0;
 
     const double ratio = options.format == ExportFormat::Png ? options.pixelRatio : 1.0;
-    // PlotWaves records the same display list on any surface; the writers
-    // draw from it (the PNG writer on a raster surface), so drawing pixels
-    // here as well would only do that work twice.
-    RecordingSurface surface{QSizeF(FormLayout::plotSize())};
+    PlotSurface surface{QSizeF(FormLayout::plotSize())};
     try {
         Module1::PlotWaves(settings, surface);
     } catch (const PlotError &error) {

@@ -1,7 +1,7 @@
 #include "form1.h"
 
 #include "formlayout.h"
-#include "module1form.h"
+#include "module1.h"
 #include "picturebox.h"
 #include "picturedescription.h"
 #include "ploterror.h"
@@ -25,8 +25,6 @@
 #include <utility>
 
 namespace {
-
-Form1 *theForm = nullptr;
 
 // Each control is known by its name (tests and tools find it by that), by an
 // accessible name that says what it is, and by its place in its container,
@@ -146,15 +144,15 @@ void showWarningBox(QWidget *parent, const QString &title, const QString &messag
 
 } // namespace
 
-Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
+Form1::Form1(QWidget *parent)
+    : QWidget(parent), m_surface(QSizeF(FormLayout::plotSize())), m_showWarning(showWarningBox)
 {
-    theForm = this;
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowIcon(programIcon());
     resize(FormLayout::clientSize());
     setFont(windowFont());
 
-    Picture1 = place(new PictureBox(FormLayout::plotSize(), this), "Picture1",
+    Picture1 = place(new PictureBox(picture(), FormLayout::plotSize(), this), "Picture1",
                      QStringLiteral("Plot area"));
 
     describePicture();
@@ -213,19 +211,12 @@ Form1::Form1(QWidget *parent) : QWidget(parent), m_showWarning(showWarningBox)
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Picture1, &PictureBox::MouseMove, this, &Form1::Picture1_MouseMove);
+    connect(this, &Form1::pictureChanged, Picture1, &PictureBox::pictureChanged);
+    connect(this, &Form1::pictureChanged, this, &Form1::describePicture);
     m_plotMenu = new PlotMenu(this);
 }
 
-Form1::~Form1()
-{
-    if (theForm == this)
-        theForm = nullptr;
-}
-
-Form1 *Form1::instance()
-{
-    return theForm;
-}
+Form1::~Form1() = default;
 
 std::string Form1::text(Field field) const
 {
@@ -251,23 +242,24 @@ void Form1::showWarning(const QString &message)
 
 void Form1::Command1_Click()
 {
+    const auto before = m_surface.revision();
     QString failure;
     try {
-        Module1::PlotWaves();
+        Module1::PlotWaves(*this, m_surface);
     } catch (const PlotError &error) {
         failure = plotMessage(error);
     }
-    // What the picture shows now, drawn or refused.
-    describePicture();
+    // What was drawn before a refusal shows, and is described, before the
+    // message that explains it.
+    if (m_surface.revision() != before)
+        emit pictureChanged();
     if (!failure.isEmpty())
         showWarning(failure);
 }
 
 void Form1::describePicture()
 {
-    const RasterSurface &surface = Picture1->surface();
-    Picture1->setAccessibleDescription(
-        pictureDescription(surface.displayList(), surface.scaleMap()));
+    Picture1->setAccessibleDescription(pictureDescription(picture()));
 }
 
 void Form1::Command2_Click()

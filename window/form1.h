@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plotsurface.h"
 #include "wavesource.h"
 
 #include <QWidget>
@@ -17,7 +18,9 @@ class QPushButton;
 
 // The program's only window: the plot area, the two waves' settings, the
 // phase difference and the Plot and Exit buttons. It is also where PlotWaves
-// reads its seven values from, at the moment of the call.
+// reads its seven values from, at the moment of the call, and it owns the
+// picture PlotWaves draws: the plot area, the menu and the accessible
+// description all follow that picture when it changes.
 class Form1 : public QWidget, public WaveSource
 {
     Q_OBJECT
@@ -25,9 +28,6 @@ class Form1 : public QWidget, public WaveSource
 public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
-
-    // The window the program runs with; nullptr before it is made.
-    static Form1 *instance();
 
     std::string text(Field field) const override;
     int value(Switch which) const override;
@@ -42,6 +42,10 @@ public:
 
     // The plot area's context menu and the window's Save key.
     PlotMenu *plotMenu() const { return m_plotMenu; }
+
+    // What the plot area shows, and the surface Plot draws it on.
+    const DisplayList &picture() const { return m_surface.displayList(); }
+    const PlotSurface &surface() const { return m_surface; }
 
     PictureBox *Picture1 = nullptr;
     QLabel *Label3 = nullptr;
@@ -62,12 +66,17 @@ public:
 
     static constexpr const char *Caption = "Simulating Wave interference";
 
+signals:
+    // The picture was drawn on (wholly, or in part before a refusal).
+    void pictureChanged();
+
 private:
     void Command1_Click();
     void Command2_Click();
     void Picture1_MouseMove(int button, int shift, float x, float y);
     void describePicture();
 
+    PlotSurface m_surface;
     WarningPresenter m_showWarning;
     PlotMenu *m_plotMenu = nullptr;
 };

@@ -1,8 +1,9 @@
 #include "picturebox.h"
 
+#include "displaylist.h"
+#include "picturerenderer.h"
 #include "singletext.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -35,39 +36,53 @@ bool ratioMayHaveChanged(const QEvent *event)
 
 } // namespace
 
-PictureBox::PictureBox(QSize logicalSize, QWidget *parent)
-    : QWidget(parent), m_surface(logicalSize, qApp->devicePixelRatio())
+PictureBox::PictureBox(const DisplayList &picture, QSize logicalSize, QWidget *parent)
+    : QWidget(parent), m_picture(picture), m_logicalSize(logicalSize)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resize(logicalSize);
-    m_surface.setChangeHandler([this](const QRect &changed) { update(changed); });
+}
+
+const QImage &PictureBox::image()
+{
+    // A ratio that changed without a screen change (a new scale on the same
+    // output), or a first screen other than the densest, shows here first.
+    const qreal ratio = devicePixelRatioF();
+    if (m_stale || m_image.devicePixelRatio() != ratio) {
+        m_image = PictureRenderer::image(m_picture, m_logicalSize, ratio);
+        m_stale = false;
+    }
+    return m_image;
+}
+
+void PictureBox::pictureChanged()
+{
+    m_stale = true;
+    update();
 }
 
 bool PictureBox::event(QEvent *event)
 {
-    if (ratioMayHaveChanged(event))
-        m_surface.setDevicePixelRatio(devicePixelRatioF());
+    if (ratioMayHaveChanged(event) && m_image.devicePixelRatio() != devicePixelRatioF())
+        update();
     return QWidget::event(event);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    // A ratio that changed without a screen change (a new scale on the same
-    // output), or a first screen other than the densest, shows here first.
-    m_surface.setDevicePixelRatio(devicePixelRatioF());
-    const QImage &image = m_surface.image();
+    const QImage &shown = image();
     const QRect target = event->rect();
-    const qreal ratio = image.devicePixelRatio();
+    const qreal ratio = shown.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(target, image,
+    painter.drawImage(target, shown,
                       QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF units = m_surface.toUnits(event->position());
+    const QPointF units = m_picture.scale().toUnits(event->position());
     emit MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), toSingle(units.x()),
                    toSingle(units.y()));
 }

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "rastersurface.h"
-
+#include <QImage>
 #include <QWidget>
 
-// The plot area: shows the raster surface's retained image, repainting what
-// the surface reports it changed, and reports pointer moves in the surface's
-// current units. When the window's device pixel ratio changes the picture is
-// drawn again at the new one, from what the surface holds.
+class DisplayList;
+
+// The plot area: shows a picture it is given (the window owns it), drawn by
+// the renderer at the window's device pixel ratio, and reports pointer moves
+// in the picture's current units. It draws the picture again when told that
+// it changed, and when the window's ratio changes.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    PictureBox(QSize logicalSize, QWidget *parent);
+    PictureBox(const DisplayList &picture, QSize logicalSize, QWidget *parent);
 
-    RasterSurface &surface() { return m_surface; }
+    // The picture as the plot area shows it now.
+    const QImage &image();
+
+    // The picture changed: shown anew at the next repaint.
+    void pictureChanged();
 
 signals:
     // Button and shift states as bit masks, the position in current units.
@@ -27,5 +32,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    RasterSurface m_surface;
+    const DisplayList &m_picture;
+    QSize m_logicalSize;
+    QImage m_image;
+    bool m_stale = true;
 };

@@ -41,12 +41,13 @@ QString number(double value)
 
 } // namespace
 
-QString pictureDescription(const DisplayList &picture, const ScaleMap &scale)
+QString pictureDescription(const DisplayList &picture)
 {
     if (!picture.wasErased())
         return tr("Nothing is plotted yet.");
 
     // A scale reaches from y1 at the top to y2 at the bottom, whichever is larger.
+    const ScaleMap &scale = picture.scale();
     const QString extent =
         tr("from %1 to %2 seconds; vertical range from %3 at the bottom to "
            "%4 at the top")

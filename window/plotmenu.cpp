@@ -2,6 +2,7 @@
 
 #include "displaylist.h"
 #include "form1.h"
+#include "formlayout.h"
 #include "picturebox.h"
 #include "safefile.h"
 
@@ -14,7 +15,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -53,8 +53,7 @@ PlotMenu::PlotMenu(Form1 *form)
     connect(m_copyImage, &QAction::triggered, this, &PlotMenu::copyImage);
     connect(m_saveData, &QAction::triggered, this, &PlotMenu::saveData);
     m_plot->installEventFilter(this);
-    // After the Plot handler, which was connected first.
-    connect(form->Command1, &QPushButton::clicked, this, &PlotMenu::updateActions);
+    connect(form, &Form1::pictureChanged, this, &PlotMenu::updateActions);
     updateActions();
 }
 
@@ -112,7 +111,7 @@ bool PlotMenu::eventFilter(QObject *watched, QEvent *event)
 
 void PlotMenu::updateActions()
 {
-    const bool plotted = hasLines(m_form->Picture1->surface().displayList());
+    const bool plotted = hasLines(m_form->picture());
     m_saveData->setEnabled(plotted);
     m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV")
                                    : tr("Nothing is plotted yet: press Plot first."));
@@ -148,7 +147,7 @@ void PlotMenu::saveImage()
 
 void PlotMenu::copyImage()
 {
-    QGuiApplication::clipboard()->setImage(m_form->Picture1->surface().image());
+    QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
 }
 
 void PlotMenu::saveData()
@@ -168,9 +167,8 @@ void PlotMenu::saveData()
 
 void PlotMenu::save(const QString &path, ExportFormat format)
 {
-    RasterSurface &surface = m_form->Picture1->surface();
-    const ExportPicture picture{surface.displayList(), surface.logicalSize().toSize(),
-                                surface.devicePixelRatio()};
+    const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
+                                m_form->Picture1->devicePixelRatioF()};
     const QString failure = SafeFile::write(
         path, [&](QIODevice &device) { return writeExport(format, picture, device); });
     if (!failure.isEmpty())

@@ -1,5 +1,5 @@
 #include "formlayout.h"
-#include "rastersurface.h"
+#include "rasterpicture.h"
 #include "surfaceerror.h"
 
 #include <QtTest>
@@ -31,12 +31,23 @@ int countPixels(const QImage &image, QRgb colour)
     return n;
 }
 
+// Where the pen is, as the picture records it: where the last dot or line
+// went, or the origin after an erase.
+QPointF penOf(const PlotSurface &surface)
+{
+    const auto &ops = surface.displayList().operations();
+    for (auto op = ops.rbegin(); op != ops.rend(); ++op)
+        if (op->kind == DrawOperation::Kind::PSet || op->kind == DrawOperation::Kind::Line)
+            return {op->x, op->y};
+    return {0, 0};
+}
+
 const QRgb RedPixel = qRgb(255, 0, 0);
 const QRgb BlackPixel = qRgb(0, 0, 0);
 
 } // namespace
 
-class TestRasterSurface : public QObject
+class TestPictureRenderer : public QObject
 {
     Q_OBJECT
 
@@ -59,18 +70,18 @@ private slots:
     void pensAreWholeDevicePixels();
 };
 
-void TestRasterSurface::startsBlackAndMeasuresInTwips()
+void TestPictureRenderer::startsBlackAndMeasuresInTwips()
 {
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     QCOMPARE(surface.image().size(), Size);
     QCOMPARE(countPixels(surface.image(), BlackPixel), Size.width() * Size.height());
     QCOMPARE(surface.toUnits({100, 100}), QPointF(1500, 1500));
     QCOMPARE(surface.toUnits({0, 0}), QPointF(0, 0));
 }
 
-void TestRasterSurface::scaleMapsEdgesBothWays()
+void TestPictureRenderer::scaleMapsEdgesBothWays()
 {
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     surface.Scale(0, 1.1, 10, -1.1);
     QCOMPARE(surface.toUnits({0, 0}), QPointF(0, 1.1));
     QCOMPARE(surface.toUnits(QPointF(Size.width(), Size.height())), QPointF(10, -1.1));
@@ -81,7 +92,7 @@ void TestRasterSurface::scaleMapsEdgesBothWays()
     QCOMPARE(surface.scaleMap().toPixel(0, 1.1), QPointF(0, 0));
 }
 
-void TestRasterSurface::refusedScaleKeepsTheOldOne_data()
+void TestPictureRenderer::refusedScaleKeepsTheOldOne_data()
 {
     QTest::addColumn<double>("top");
     QTest::addColumn<double>("bottom");
@@ -92,11 +103,11 @@ void TestRasterSurface::refusedScaleKeepsTheOldOne_data()
     QTest::newRow("nan") << std::nan("") << 1.0;
 }
 
-void TestRasterSurface::refusedScaleKeepsTheOldOne()
+void TestPictureRenderer::refusedScaleKeepsTheOldOne()
 {
     QFETCH(double, top);
     QFETCH(double, bottom);
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     surface.Scale(0, 2, 10, -2);
     surface.PSet(0, 0);
     surface.Line(10, 0, Red);
@@ -107,9 +118,9 @@ void TestRasterSurface::refusedScaleKeepsTheOldOne()
     QCOMPARE(surface.image(), before);
 }
 
-void TestRasterSurface::lineLandsWhereItBelongs()
+void TestPictureRenderer::lineLandsWhereItBelongs()
 {
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     surface.Scale(0, 2, 10, -2);
     surface.PSet(0, 1);
     surface.Line(10, 1, Red); // a quarter of the height down: row 104.25
@@ -119,9 +130,9 @@ void TestRasterSurface::lineLandsWhereItBelongs()
     QCOMPARE(countPixels(image, RedPixel), Size.width());
 }
 
-void TestRasterSurface::widthTwoIsThickerThanWidthOne()
+void TestPictureRenderer::widthTwoIsThickerThanWidthOne()
 {
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     surface.Scale(0, 2, 10, -2);
     surface.PSet(0, 1);
     surface.Line(10, 1, Red);
@@ -136,10 +147,10 @@ void TestRasterSurface::widthTwoIsThickerThanWidthOne()
     QVERIFY(std::abs(rows[1] - 312) <= 1);
 }
 
-void TestRasterSurface::consecutiveSegmentsJoin()
+void TestPictureRenderer::consecutiveSegmentsJoin()
 {
     for (int width : {1, 2}) {
-        RasterSurface surface(QSize(100, 100));
+        RasterPicture surface(QSize(100, 100));
         surface.Scale(0, 0, 100, 100);
         surface.DrawWidth(width);
         surface.PSet(10, 10);
@@ -156,13 +167,13 @@ void TestRasterSurface::consecutiveSegmentsJoin()
                 found = found || image.pixel(x, y) == RedPixel;
             QVERIFY2(found, qPrintable(QString("width %1 row %2").arg(width).arg(y)));
         }
-        QCOMPARE(surface.penPosition(), QPointF(90, 20));
+        QCOMPARE(penOf(surface), QPointF(90, 20));
     }
 }
 
-void TestRasterSurface::clsClearsEverything()
+void TestPictureRenderer::clsClearsEverything()
 {
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     surface.Scale(0, 2, 10, -2);
     surface.DrawWidth(2);
     surface.PSet(0, 0);
@@ -171,17 +182,17 @@ void TestRasterSurface::clsClearsEverything()
     QVERIFY(countPixels(surface.image(), RedPixel) > 1000);
     surface.Cls();
     QCOMPARE(countPixels(surface.image(), BlackPixel), Size.width() * Size.height());
-    QCOMPARE(surface.penPosition(), QPointF(0, 0));
+    QCOMPARE(penOf(surface), QPointF(0, 0));
 }
 
-void TestRasterSurface::psetDrawsTheForegroundColourAndMovesThePen()
+void TestPictureRenderer::psetDrawsTheForegroundColourAndMovesThePen()
 {
-    RasterSurface surface(QSize(100, 100), 1.0, RGB(0, 0, 255));
+    RasterPicture surface(QSize(100, 100), 1.0, RGB(0, 0, 255));
     surface.Scale(0, 0, 100, 100);
     surface.PSet(40.5f, 20.5f);
     QCOMPARE(surface.image().pixel(40, 20), qRgb(0, 0, 255));
     QCOMPARE(countPixels(surface.image(), qRgb(0, 0, 255)), 1);
-    QCOMPARE(surface.penPosition(), QPointF(40.5, 20.5));
+    QCOMPARE(penOf(surface), QPointF(40.5, 20.5));
 
     surface.DrawWidth(2);
     surface.PSet(70, 70);
@@ -194,22 +205,22 @@ void TestRasterSurface::psetDrawsTheForegroundColourAndMovesThePen()
     QCOMPARE(surface.image().pixel(10, 91), RedPixel);
 }
 
-void TestRasterSurface::nonFiniteCoordinatesAreRefused()
+void TestPictureRenderer::nonFiniteCoordinatesAreRefused()
 {
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     surface.Scale(0, 2, 10, -2);
     surface.PSet(1, 1);
     const float inf = std::numeric_limits<float>::infinity();
     QVERIFY_THROWS_EXCEPTION(SurfaceError, surface.Line(2, inf, Red));
     QVERIFY_THROWS_EXCEPTION(SurfaceError, surface.PSet(std::nanf(""), 0));
-    QCOMPARE(surface.penPosition(), QPointF(1, 1));
+    QCOMPARE(penOf(surface), QPointF(1, 1));
     QVERIFY_THROWS_EXCEPTION(SurfaceError, surface.DrawWidth(0));
     QCOMPARE(surface.drawWidth(), 1);
 }
 
-void TestRasterSurface::farAwayLinesAreClippedNotLost()
+void TestPictureRenderer::farAwayLinesAreClippedNotLost()
 {
-    RasterSurface surface(Size);
+    RasterPicture surface(Size);
     surface.Scale(0, 2, 10, -2);
     surface.PSet(0, 0);
     surface.Line(10, 3e38f, Red); // steep, leaves through the top edge
@@ -220,9 +231,9 @@ void TestRasterSurface::farAwayLinesAreClippedNotLost()
     QCOMPARE(rowsWith(image, 968, RedPixel), QList<int>{312});
 }
 
-void TestRasterSurface::highDensityKeepsLogicalUnits()
+void TestPictureRenderer::highDensityKeepsLogicalUnits()
 {
-    RasterSurface surface(QSize(100, 50), 2.0);
+    RasterPicture surface(QSize(100, 50), 2.0);
     QCOMPARE(surface.image().size(), QSize(200, 100));
     QCOMPARE(surface.image().devicePixelRatio(), 2.0);
     QCOMPARE(surface.toUnits({10, 10}), QPointF(150, 150));
@@ -233,7 +244,7 @@ void TestRasterSurface::highDensityKeepsLogicalUnits()
     QCOMPARE(rowsWith(surface.image(), 100, RedPixel), (QList<int>{20, 21}));
 }
 
-void TestRasterSurface::imageHasEveryDevicePixel_data()
+void TestPictureRenderer::imageHasEveryDevicePixel_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QSize>("size");
@@ -243,11 +254,11 @@ void TestRasterSurface::imageHasEveryDevicePixel_data()
     QTest::newRow("1.75") << 1.75 << QSize(1696, 730);
 }
 
-void TestRasterSurface::imageHasEveryDevicePixel()
+void TestPictureRenderer::imageHasEveryDevicePixel()
 {
     QFETCH(qreal, ratio);
     QFETCH(QSize, size);
-    RasterSurface surface(Size, ratio);
+    RasterPicture surface(Size, ratio);
     QCOMPARE(surface.image().size(), size);
     QCOMPARE(surface.image().devicePixelRatio(), ratio);
     QCOMPARE(surface.toUnits({100, 100}), QPointF(1500, 1500));
@@ -260,7 +271,7 @@ void TestRasterSurface::imageHasEveryDevicePixel()
     QCOMPARE(countPixels(surface.image(), BlackPixel), size.width() * size.height());
 }
 
-void TestRasterSurface::pensAreWholeDevicePixels_data()
+void TestPictureRenderer::pensAreWholeDevicePixels_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<int>("width");
@@ -283,13 +294,13 @@ void TestRasterSurface::pensAreWholeDevicePixels_data()
 // Horizontal and vertical lines and dots at many places within their logical
 // pixels: each is the same whole number of device pixels wide, and lies on
 // the device pixels of the logical pixel it belongs to.
-void TestRasterSurface::pensAreWholeDevicePixels()
+void TestPictureRenderer::pensAreWholeDevicePixels()
 {
     QFETCH(qreal, ratio);
     QFETCH(int, width);
     QFETCH(int, devicePixels);
     constexpr int Lines = 24;
-    RasterSurface surface(QSize(200, 200), ratio);
+    RasterPicture surface(QSize(200, 200), ratio);
     surface.Scale(0, 0, 200, 200);
     surface.DrawWidth(width);
     const auto at = [](int i) {
@@ -333,7 +344,7 @@ void TestRasterSurface::pensAreWholeDevicePixels()
     }
 
     // A dot is a square of the same size.
-    RasterSurface dots(QSize(50, 50), ratio, RGB(255, 0, 0));
+    RasterPicture dots(QSize(50, 50), ratio, RGB(255, 0, 0));
     dots.Scale(0, 0, 50, 50);
     dots.DrawWidth(width);
     for (int i = 0; i < 5; ++i)
@@ -343,7 +354,7 @@ void TestRasterSurface::pensAreWholeDevicePixels()
     // A one-device-pixel pen draws a diagonal with one pixel to a row, not a
     // wider pen's staircase.
     if (devicePixels == 1) {
-        RasterSurface diagonal(QSize(100, 100), ratio);
+        RasterPicture diagonal(QSize(100, 100), ratio);
         diagonal.Scale(0, 0, 100, 100);
         diagonal.PSet(10, 10);
         diagonal.Line(90, 90, Red);
@@ -357,5 +368,5 @@ void TestRasterSurface::pensAreWholeDevicePixels()
     }
 }
 
-QTEST_GUILESS_MAIN(TestRasterSurface)
-#include "tst_rastersurface.moc"
+QTEST_GUILESS_MAIN(TestPictureRenderer)
+#include "tst_picturerenderer.moc"

@@ -1,0 +1,162 @@
+#include "paintitems.h"
+
+#include "displaylist.h"
+#include "pixelgrid.h"
+#include "scalemap.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using Kind = DrawOperation::Kind;
+
+QRectF strokeBounds(const PaintStroke &stroke)
+{
+    double left = stroke.points.front().x();
+    double right = left;
+    double top = stroke.points.front().y();
+    double bottom = top;
+    for (const QPointF &p : stroke.points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    // A square cap reaches half the pen past each end.
+    const double half = stroke.deviceWidth / 2.0;
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).adjusted(-half, -half, half, half);
+}
+
+class Painter
+{
+public:
+    Painter(const DisplayList &picture, QSizeF logicalSize, qreal ratio)
+        : m_map(picture.startScale()), m_width(picture.startDrawWidth()),
+          m_clip(PixelGrid::clipRect(logicalSize)), m_ratio(ratio), m_picture(picture)
+    {}
+
+    std::vector<PaintItem> run()
+    {
+        // The pen starts at the origin, where Cls (or a new surface) left it.
+        for (const DrawOperation &op : m_picture.operations()) {
+            switch (op.kind) {
+            case Kind::Scale:
+                // Points already gathered keep the scale they were mapped with.
+                m_map = ScaleMap(op.x1, op.y1, op.x2, op.y2, m_map.pixels());
+                break;
+            case Kind::Cls:
+                m_items.clear();
+                m_gathering = false;
+                m_lastDot.reset();
+                m_penX = m_penY = 0.0f;
+                break;
+            case Kind::DrawWidth:
+                m_width = op.width;
+                m_gathering = false;
+                break;
+            case Kind::PSet:
+                dot(op.x, op.y);
+                break;
+            case Kind::Line:
+                line(op.x, op.y, op.colour);
+                break;
+            }
+        }
+        return std::move(m_items);
+    }
+
+private:
+    void dot(float x, float y)
+    {
+        m_gathering = false;
+        m_lastDot.reset();
+        const QPointF pixel = m_map.toPixel(x, y);
+        m_penX = x;
+        m_penY = y;
+        if (!m_clip.contains(pixel))
+            return;
+        const QRect block = PixelGrid::dot(pixel, m_width, m_ratio);
+        // The background colour on nothing but background changes nothing.
+        if (m_picture.foreColour() == m_picture.backColour() && !paintedUnder(block))
+            return;
+        m_items.emplace_back(PaintDot{m_picture.foreColour(), block});
+        m_lastDot = m_items.size() - 1;
+    }
+
+    void line(float x, float y, ColorWord colour)
+    {
+        const QPointF fromPixel = m_map.toPixel(m_penX, m_penY);
+        const QPointF toPixel = m_map.toPixel(x, y);
+        m_penX = x;
+        m_penY = y;
+        const auto part = PixelGrid::clipped(fromPixel, toPixel, m_clip);
+        if (!part) {
+            m_gathering = false;
+            return;
+        }
+        const QPointF from = PixelGrid::snapped(part->first, m_width, m_ratio);
+        const QPointF to = PixelGrid::snapped(part->second, m_width, m_ratio);
+        auto *stroke = m_gathering ? std::get_if<PaintStroke>(&m_items.back()) : nullptr;
+        if (!stroke || stroke->colour != colour || stroke->points.back() != from) {
+            m_items.emplace_back(
+                PaintStroke{colour, m_width, PixelGrid::devicePenWidth(m_width, m_ratio), {from}});
+            stroke = &std::get<PaintStroke>(m_items.back());
+            m_gathering = true;
+            if (coverDot(*stroke, to))
+                stroke = &std::get<PaintStroke>(m_items.back());
+        }
+        stroke->points.push_back(to);
+    }
+
+    // Leaves out the dot placed just before a new stroke when the stroke's
+    // first segment paints over it; true when it did.
+    bool coverDot(const PaintStroke &stroke, QPointF next)
+    {
+        const std::optional<std::size_t> index = std::exchange(m_lastDot, std::nullopt);
+        if (!index || *index + 2 != m_items.size())
+            return false;
+        const auto &dot = std::get<PaintDot>(m_items[*index]);
+        const QPointF start = stroke.points.front();
+        const bool straight = (next.x() == start.x()) != (next.y() == start.y());
+        if (!straight || dot.block.width() != stroke.deviceWidth ||
+            QRectF(dot.block).center() != start)
+            return false;
+        m_items.erase(m_items.begin() + std::ptrdiff_t(*index));
+        return true;
+    }
+
+    // Whether anything painted since the erase may lie under the block.
+    bool paintedUnder(const QRect &block) const
+    {
+        return std::any_of(m_items.begin(), m_items.end(), [&](const PaintItem &item) {
+            return paintBounds(item).intersects(QRectF(block));
+        });
+    }
+
+    ScaleMap m_map;
+    int m_width;
+    float m_penX = 0.0f;
+    float m_penY = 0.0f;
+    QRectF m_clip;
+    qreal m_ratio;
+    const DisplayList &m_picture;
+    std::vector<PaintItem> m_items;
+    bool m_gathering = false; // the last item is a stroke a continuing segment extends
+    std::optional<std::size_t> m_lastDot;
+};
+
+} // namespace
+
+std::vector<PaintItem> paintItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio)
+{
+    return Painter(picture, logicalSize, ratio).run();
+}
+
+QRectF paintBounds(const PaintItem &item)
+{
+    if (const auto *stroke = std::get_if<PaintStroke>(&item))
+        return strokeBounds(*stroke);
+    return QRectF(std::get<PaintDot>(item).block);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QSizeF>
+
+class DisplayList;
+class QPainter;
+
+// Draws a picture on any painter: the screen, an image for PNG or the
+// clipboard, and later printers and PDF. The painter's coordinates are the
+// picture's logical pixels; `ratio` is the device pixels per logical pixel
+// that the pens and dots are placed on.
+namespace PictureRenderer {
+
+// Fills the logical area with the picture's background and paints its
+// items, with no antialiasing.
+void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio);
+
+// The picture on an image of logicalSize × ratio pixels that knows its ratio.
+QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio);
+
+} // namespace PictureRenderer
