@@ -50,11 +50,13 @@ public:
                 m_items.clear();
                 m_gathering = false;
                 m_lastDot.reset();
+                m_dotUnder.reset();
                 m_penX = m_penY = 0.0f;
                 break;
             case Kind::DrawWidth:
                 m_width = op.width;
                 m_gathering = false;
+                m_dotUnder.reset();
                 break;
             case Kind::PSet:
                 dot(op.x, op.y);
@@ -72,6 +74,7 @@ private:
     {
         m_gathering = false;
         m_lastDot.reset();
+        m_dotUnder.reset();
         const QPointF pixel = m_map.toPixel(x, y);
         m_penX = x;
         m_penY = y;
@@ -94,6 +97,7 @@ private:
         const auto part = PixelGrid::clipped(fromPixel, toPixel, m_clip);
         if (!part) {
             m_gathering = false;
+            m_dotUnder.reset();
             return;
         }
         const QPointF from = PixelGrid::snapped(part->first, m_width, m_ratio);
@@ -104,27 +108,30 @@ private:
                 PaintStroke{colour, m_width, PixelGrid::devicePenWidth(m_width, m_ratio), {from}});
             stroke = &std::get<PaintStroke>(m_items.back());
             m_gathering = true;
-            if (coverDot(*stroke, to))
-                stroke = &std::get<PaintStroke>(m_items.back());
+            // Only a stroke right after the dot can paint over it.
+            m_dotUnder = m_lastDot && *m_lastDot + 2 == m_items.size() ? m_lastDot : std::nullopt;
+            m_lastDot.reset();
         }
         stroke->points.push_back(to);
+        if (m_dotUnder && to != stroke->points.front())
+            coverDot(*stroke, to);
     }
 
-    // Leaves out the dot placed just before a new stroke when the stroke's
-    // first segment paints over it; true when it did.
-    bool coverDot(const PaintStroke &stroke, QPointF next)
+    // The first segment of a stroke that goes anywhere decides whether the
+    // dot under its start is painted over: it is when the stroke starts at
+    // the dot's centre with the same pen, and either the pen is one device
+    // pixel (the cosmetic stroker lights a line's first pixel) or the segment
+    // runs along a pixel row or column (its square cap covers the block).
+    void coverDot(const PaintStroke &stroke, QPointF next)
     {
-        const std::optional<std::size_t> index = std::exchange(m_lastDot, std::nullopt);
-        if (!index || *index + 2 != m_items.size())
-            return false;
-        const auto &dot = std::get<PaintDot>(m_items[*index]);
+        const std::size_t index = *std::exchange(m_dotUnder, std::nullopt);
+        const auto &dot = std::get<PaintDot>(m_items[index]);
         const QPointF start = stroke.points.front();
-        const bool straight = (next.x() == start.x()) != (next.y() == start.y());
-        if (!straight || dot.block.width() != stroke.deviceWidth ||
-            QRectF(dot.block).center() != start)
-            return false;
-        m_items.erase(m_items.begin() + std::ptrdiff_t(*index));
-        return true;
+        const bool straight = next.x() == start.x() || next.y() == start.y();
+        if (dot.block.width() != stroke.deviceWidth || QRectF(dot.block).center() != start ||
+            !(stroke.deviceWidth == 1 || straight))
+            return;
+        m_items.erase(m_items.begin() + std::ptrdiff_t(index));
     }
 
     // Whether anything painted since the erase may lie under the block.
@@ -143,8 +150,9 @@ private:
     qreal m_ratio;
     const DisplayList &m_picture;
     std::vector<PaintItem> m_items;
-    bool m_gathering = false; // the last item is a stroke a continuing segment extends
-    std::optional<std::size_t> m_lastDot;
+    bool m_gathering = false;              // the last item is a stroke a continuing segment extends
+    std::optional<std::size_t> m_lastDot;  // the last item, when it is a dot
+    std::optional<std::size_t> m_dotUnder; // a dot the stroke being gathered may cover
 };
 
 } // namespace

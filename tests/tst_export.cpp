@@ -7,6 +7,7 @@
 #include "form1.h"
 #include "formlayout.h"
 #include "module1.h"
+#include "paintitems.h"
 #include "picturebox.h"
 #include "picturerenderer.h"
 #include "ploterror.h"
@@ -243,6 +244,7 @@ void checkSvg(const QByteArray &bytes, const Shown &picture)
     std::vector<Polyline> lines;
     QString width;
     QString viewBox;
+    int rects = 0;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -262,11 +264,22 @@ void checkSvg(const QByteArray &bytes, const Shown &picture)
                 line.points.emplace_back(xy.value(0).toDouble(), xy.value(1).toDouble());
             }
             lines.push_back(line);
+        } else if (xml.name() == QLatin1String("rect")) {
+            ++rects;
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     QCOMPARE(width, QString("969x417"));
     QCOMPARE(viewBox, QString("0 0 969 417"));
+
+    // The background, and a square only for a dot that can show: none at the
+    // defaults, where each series' first stroke paints over its dot.
+    const auto items = paintItems(picture.list, QSizeF(FormLayout::plotSize()), 1.0);
+    QCOMPARE(rects, 1 + int(std::count_if(items.begin(), items.end(), [](const PaintItem &item) {
+                        return std::holds_alternative<PaintDot>(item);
+                    })));
+    if (picture.list.operations().size() == 605)
+        QCOMPARE(rects, 1);
 
     const auto runs = expectedRuns(picture.list, QSizeF(FormLayout::plotSize()));
     QCOMPARE(lines.size(), runs.size());

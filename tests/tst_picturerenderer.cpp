@@ -1,6 +1,11 @@
 #include "formlayout.h"
+#include "module1.h"
+#include "paintitems.h"
+#include "pixelgrid.h"
+#include "ploterror.h"
 #include "rasterpicture.h"
 #include "surfaceerror.h"
+#include "wavesettings.h"
 
 #include <QtTest>
 
@@ -68,7 +73,13 @@ private slots:
     void imageHasEveryDevicePixel();
     void pensAreWholeDevicePixels_data();
     void pensAreWholeDevicePixels();
+    void dotsThatCannotShowAreLeftOut_data();
+    void dotsThatCannotShowAreLeftOut();
 };
+
+Q_DECLARE_METATYPE(WaveSettings)
+enum class Dots;
+Q_DECLARE_METATYPE(Dots)
 
 void TestPictureRenderer::startsBlackAndMeasuresInTwips()
 {
@@ -365,6 +376,78 @@ void TestPictureRenderer::pensAreWholeDevicePixels()
                 n += picture.pixel(x, y) == RedPixel;
             QVERIFY2(n == 1, qPrintable(QString("row %1: %2").arg(y).arg(n)));
         }
+    }
+}
+
+// Where the dots of a plot end up, told by drawing them in blue.
+enum class Dots
+{
+    PaintedOver, // blue or black, the picture is the same
+    OnNothing,   // a blue dot shows, a black one is black on black
+    Shows        // the dot left standing shows in either colour
+};
+
+void TestPictureRenderer::dotsThatCannotShowAreLeftOut_data()
+{
+    QTest::addColumn<WaveSettings>("settings");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("kept");
+    QTest::addColumn<Dots>("dots");
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        const QByteArray at = " at " + QByteArray::number(ratio);
+        // Each series' first stroke starts where its dot went. Wave 2's turns
+        // at once to a slope, which a pen wider than a device pixel does not
+        // cover; the sum's wider pen covers that dot later, and the rule
+        // does not look that far.
+        QTest::newRow("defaults" + at)
+            << WaveSettings{} << ratio << (ratio == 1.0 ? 0 : 1) << Dots::PaintedOver;
+        QTest::newRow("first line refused" + at)
+            << WaveSettings::of("1", "1e39", "1", "1", "0.5", 1, 0) << ratio << 0
+            << Dots::OnNothing;
+        // The sum's dot lands on the two waves and nothing paints over it.
+        QTest::newRow("sum refused after its dot" + at)
+            << WaveSettings::of("0", "3e38", "0", "3e38", "0", 1, 1) << ratio << 1 << Dots::Shows;
+    }
+}
+
+// The dots left out are exactly those that change no pixel.
+void TestPictureRenderer::dotsThatCannotShowAreLeftOut()
+{
+    QFETCH(WaveSettings, settings);
+    QFETCH(qreal, ratio);
+    QFETCH(int, kept);
+    QFETCH(Dots, dots);
+    RasterPicture black(Size, ratio);
+    RasterPicture blue(Size, ratio, RGB(0, 0, 255));
+    for (RasterPicture *surface : {&black, &blue}) {
+        try {
+            Module1::PlotWaves(settings, *surface);
+        } catch (const PlotError &) {
+        }
+    }
+    const auto items = paintItems(black.displayList(), QSizeF(Size), ratio);
+    const auto isDot = [](const PaintItem &item) {
+        return std::holds_alternative<PaintDot>(item);
+    };
+    QCOMPARE(int(std::count_if(items.begin(), items.end(), isDot)), kept);
+
+    const QImage image = black.image();
+    const QImage withBlue = blue.image();
+    const QPoint origin = PixelGrid::dot(black.scaleMap().toPixel(0, 0), 1, ratio).topLeft();
+    switch (dots) {
+    case Dots::PaintedOver:
+        QCOMPARE(withBlue, image);
+        break;
+    case Dots::OnNothing:
+        QCOMPARE(image.pixel(origin), qRgb(0, 0, 0));
+        QCOMPARE(withBlue.pixel(origin), qRgb(0, 0, 255));
+        break;
+    case Dots::Shows: {
+        const auto dot = std::get<PaintDot>(*std::find_if(items.begin(), items.end(), isDot));
+        QCOMPARE(image.pixel(dot.block.topLeft()), qRgb(0, 0, 0));
+        QCOMPARE(withBlue.pixel(dot.block.topLeft()), qRgb(0, 0, 255));
+        break;
+    }
     }
 }
 
