@@ -128,6 +128,7 @@ void PlotWaves(const WaveSource &source, PlotSurface &surface)
 
     surface.Scale(0, M, 10, -M);
     surface.Cls();
+    surface.setPlotValues({A1, f1, A2, f2, P, on1 == 1, on2 == 1});
     surface.DrawWidth(1);
 
     const Wave wave1{A1, f1, std::nullopt, Field::Text1};

@@ -7,6 +7,7 @@ void DisplayList::erased(const ScaleMap &scale, int drawWidth)
     m_drawWidth = drawWidth;
     m_erased = true;
     m_operations.clear();
+    m_values.reset();
 }
 
 void DisplayList::append(const DrawOperation &operation)

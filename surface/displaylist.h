@@ -2,8 +2,10 @@
 
 #include "colorword.h"
 #include "drawoperation.h"
+#include "plotvalues.h"
 #include "scalemap.h"
 
+#include <optional>
 #include <vector>
 
 // The picture: what a surface holds since it was last erased. The scale and
@@ -31,6 +33,10 @@ public:
     bool wasErased() const { return m_erased; }
     const std::vector<DrawOperation> &operations() const { return m_operations; }
 
+    // What the plot drawn since the erase was drawn from, once it says so.
+    const std::optional<PlotValues> &values() const { return m_values; }
+    void setValues(const PlotValues &values) { m_values = values; }
+
     // Erasing paints the back colour; a dot placed with PSet the fore colour.
     ColorWord backColour() const { return m_backColour; }
     ColorWord foreColour() const { return m_foreColour; }
@@ -43,4 +49,5 @@ private:
     ColorWord m_backColour;
     ColorWord m_foreColour;
     std::vector<DrawOperation> m_operations;
+    std::optional<PlotValues> m_values;
 };

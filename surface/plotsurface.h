@@ -31,6 +31,10 @@ public:
     void PSet(float x, float y);
     void Line(float x, float y, ColorWord colour);
 
+    // Notes in the picture what the plot about to be drawn comes from; the
+    // next Cls forgets it. It draws nothing.
+    void setPlotValues(const PlotValues &values) { m_picture.setValues(values); }
+
     // A pointer position in logical pixels, in the current units.
     QPointF toUnits(QPointF pixel) const { return m_map.toUnits(pixel); }
 

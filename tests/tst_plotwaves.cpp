@@ -92,6 +92,8 @@ void TestPlotWaves::defaultsDrawTheFullSequence()
     QVERIFY(surface.displayList().operations() ==
             std::vector<Operation>(ops.begin() + 2, ops.end()));
     QCOMPARE(surface.displayList().startScale().y1(), 2.0);
+    // And the values it was drawn from, for whatever draws it anew.
+    QCOMPARE(surface.displayList().values(), (PlotValues{1, 1, 1, 1, 0.5, true, true}));
     QCOMPARE(ops[0], (Operation{.kind = Kind::Scale, .x1 = 0, .y1 = 2, .x2 = 10, .y2 = -2}));
     QCOMPARE(ops[1].kind, Kind::Cls);
     QCOMPARE(ops[2], (Operation{.kind = Kind::DrawWidth, .width = 1}));
@@ -325,6 +327,7 @@ void TestPlotWaves::failures()
     Module1::PlotWaves(WaveSettings{}, surface);
     OperationLog log(surface);
     const ScaleMap scale = surface.scaleMap();
+    const auto values = surface.displayList().values();
 
     try {
         Module1::PlotWaves(source, surface);
@@ -336,6 +339,8 @@ void TestPlotWaves::failures()
     }
     log.take();
     QCOMPARE(log.operations().size(), std::size_t(operationsAdded));
+    // The curves begun were drawn from the new values; nothing else was.
+    QCOMPARE(surface.displayList().values() == values, operationsAdded == 0);
     if (operationsAdded == 0) {
         QCOMPARE(surface.scaleMap().y1(), scale.y1());
         QCOMPARE(surface.scaleMap().y2(), scale.y2());
