@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -386,7 +387,8 @@ private slots:
     void menuOpensFromMouseAndKeyboard();
     void saveKeyAsksForAFileFromAnywhere();
     void saveImageRemembersTheFolderAndAddsTheExtension();
-    void saveDataNeedsAPlot();
+    void actionsNeedADrawnLine_data();
+    void actionsNeedADrawnLine();
     void copyImagePutsThePictureOnTheClipboard();
     void presetsGoIntoTheWindow();
 
@@ -505,22 +507,19 @@ void TestExport::exportedFileIsThePicture()
         setState(options);
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
         RasterSurface &picture = m_form->Picture1->surface();
-        if (format == ExportFormat::Csv) {
-            // Nothing plotted: the action says why it cannot save.
-            const bool plotted =
-                std::any_of(picture.displayList().operations().begin(),
-                            picture.displayList().operations().end(),
-                            [](const DrawOperation &op) { return op.kind == Kind::Line; });
-            m_form->plotMenu()->popup(m_form->Picture1->mapToGlobal(QPoint(10, 10)));
-            QCOMPARE(m_form->plotMenu()->saveDataAction()->isEnabled(), plotted);
-            m_form->plotMenu()->menu()->hide();
-            if (!plotted) {
-                QVERIFY(!m_form->plotMenu()->saveDataAction()->toolTip().isEmpty());
-                saveFromWindow(format, path);
-                QVERIFY(m_dialogs.isEmpty());
-                QVERIFY(!QFileInfo::exists(path));
-                return;
-            }
+        // Nothing plotted: the action says why it cannot save.
+        const bool plotted = std::any_of(
+            picture.displayList().operations().begin(), picture.displayList().operations().end(),
+            [](const DrawOperation &op) { return op.kind == Kind::Line; });
+        const QAction *action = format == ExportFormat::Csv ? m_form->plotMenu()->saveDataAction()
+                                                            : m_form->plotMenu()->saveImageAction();
+        QCOMPARE(action->isEnabled(), plotted);
+        if (!plotted) {
+            QVERIFY(action->toolTip().contains("Plot"));
+            saveFromWindow(format, path);
+            QVERIFY(m_dialogs.isEmpty());
+            QVERIFY(!QFileInfo::exists(path));
+            return;
         }
         saveFromWindow(format, path);
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
@@ -724,6 +723,7 @@ void TestExport::menuOpensFromMouseAndKeyboard()
 void TestExport::saveKeyAsksForAFileFromAnywhere()
 {
     QCOMPARE(m_form->plotMenu()->saveImageAction()->shortcut(), QKeySequence(QKeySequence::Save));
+    setState({});
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_form->Text3->setFocus();
@@ -748,17 +748,65 @@ void TestExport::saveImageRemembersTheFolderAndAddsTheExtension()
     checkPng(readAll(folder + "/second.png"), m_form->Picture1->surface());
 }
 
-void TestExport::saveDataNeedsAPlot()
+void TestExport::actionsNeedADrawnLine_data()
 {
-    QAction *saveData = m_form->plotMenu()->saveDataAction();
-    QVERIFY(!saveData->isEnabled());
-    QVERIFY(saveData->toolTip().contains("Plot"));
-    setState({});
-    QVERIFY(saveData->isEnabled());
-    // A later refusal before drawing keeps the picture, and so the data.
-    setState({"--amplitude1", "1e999"});
-    QCOMPARE(m_warnings.size(), 1);
-    QVERIFY(saveData->isEnabled());
+    QTest::addColumn<QList<QStringList>>("plots"); // the options of each Plot in turn
+    QTest::addColumn<bool>("enabled");
+
+    const QStringList defaults;
+    QTest::newRow("before any plot") << QList<QStringList>{} << false;
+    QTest::newRow("plot at the defaults") << QList<QStringList>{defaults} << true;
+    QTest::newRow("both waves off")
+        << QList<QStringList>{{"--wave1", "off", "--wave2", "off"}} << false;
+    QTest::newRow("refused part way") << QList<QStringList>{{"--frequency2", "1e307"}} << true;
+    QTest::newRow("refused before drawing, after a plot")
+        << QList<QStringList>{defaults, {"--amplitude1", "1e999"}} << true;
+    // Scale, Cls, DrawWidth and PSet are accepted; the first Line is not.
+    QTest::newRow("refused at the first line, after a plot")
+        << QList<QStringList>{defaults, {"--amplitude1", "1e300", "--wave2", "off"}} << false;
+    QTest::newRow("plotted again after that")
+        << QList<QStringList>{defaults,
+                              {"--amplitude1", "1e300", "--wave2", "off"},
+                              {"--amplitude1", "1", "--wave2", "on"}}
+        << true;
+}
+
+// Save Image, Copy Image and Save Data are there only while the picture
+// holds a curve, and say why not otherwise; the Save key follows them.
+void TestExport::actionsNeedADrawnLine()
+{
+    QFETCH(QList<QStringList>, plots);
+    QFETCH(bool, enabled);
+    for (const QStringList &options : plots)
+        setState(options);
+
+    PlotMenu *menu = m_form->plotMenu();
+    const QList<QAction *> actions{menu->saveImageAction(), menu->copyImageAction(),
+                                   menu->saveDataAction()};
+    QSet<QString> tips;
+    for (const QAction *action : actions) {
+        QVERIFY2(action->isEnabled() == enabled, qPrintable(action->text()));
+        tips << action->toolTip();
+    }
+    if (!enabled) {
+        QCOMPARE(tips.size(), 1);
+        QVERIFY2(tips.begin()->contains("press Plot"), qPrintable(*tips.begin()));
+    }
+
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->Text3->setFocus();
+    QTest::keyClick(m_form->Text3, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.size(), enabled ? 1 : 0);
+    const QString text3 = m_form->Text3->text();
+
+    QGuiApplication::clipboard()->setText("before");
+    for (QAction *action : actions)
+        action->trigger();
+    QCOMPARE(m_dialogs.size(), enabled ? 3 : 0);
+    if (!enabled)
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QCOMPARE(m_form->Text3->text(), text3);
 }
 
 void TestExport::copyImagePutsThePictureOnTheClipboard()

@@ -97,6 +97,8 @@ private slots:
     void errorIsShownAndTheWindowGoesOn();
     void drawingRepaintsWhatItChanged_data();
     void drawingRepaintsWhatItChanged();
+    void pictureChangedAfterAPlotThatChangedIt_data();
+    void pictureChangedAfterAPlotThatChangedIt();
     void enterInAFieldDoesNothing();
     void enterOnAButtonClicksIt_data();
     void enterOnAButtonClicksIt();
@@ -105,6 +107,7 @@ private slots:
 
 private:
     void movePointer(QPoint position);
+    void setFields(const QStringList &fields);
 
     std::unique_ptr<Form1> m_form;
     QStringList m_warnings;
@@ -141,6 +144,17 @@ void TestForm1::movePointer(QPoint position)
     }
     QTest::mouseMove(m_form->windowHandle(), inWindow);
     QCoreApplication::processEvents();
+}
+
+// Text1 to Text5, then Check1 and Check2.
+void TestForm1::setFields(const QStringList &fields)
+{
+    const std::array<QLineEdit *, 5> boxes{m_form->Text1, m_form->Text2, m_form->Text3,
+                                           m_form->Text4, m_form->Text5};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(fields[qsizetype(i)]);
+    m_form->Check1->setChecked(fields[5] == "1");
+    m_form->Check2->setChecked(fields[6] == "1");
 }
 
 // Where each control sits comes from the layout table; what kind of control
@@ -376,13 +390,7 @@ void TestForm1::plotAreaDescribesThePicture()
     QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description),
              QString("Nothing is plotted yet."));
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-
-    const std::array<QLineEdit *, 5> boxes{m_form->Text1, m_form->Text2, m_form->Text3,
-                                           m_form->Text4, m_form->Text5};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(fields[qsizetype(i)]);
-    m_form->Check1->setChecked(fields[5] == "1");
-    m_form->Check2->setChecked(fields[6] == "1");
+    setFields(fields);
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
 
@@ -563,6 +571,37 @@ void TestForm1::drawingRepaintsWhatItChanged()
         QTest::qWait(100);
         QCOMPARE(recorder.events, 0);
     }
+}
+
+void TestForm1::pictureChangedAfterAPlotThatChangedIt_data()
+{
+    QTest::addColumn<QStringList>("fields"); // Text1 to Text5, then Check1 and Check2
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("other values") << QStringList{"2", "1", "1", "1", "0.5", "1", "1"} << true;
+    QTest::newRow("refused before drawing")
+        << QStringList{"1", "1e999", "1", "1", "0.5", "1", "1"} << false;
+    QTest::newRow("nothing chosen") << QStringList{"1", "1", "1", "1", "0.5", "0", "0"} << false;
+    QTest::newRow("refused part way")
+        << QStringList{"1", "1", "1e307", "1", "0.5", "1", "1"} << true;
+    QTest::newRow("refused at the first line")
+        << QStringList{"1", "1e300", "1", "1", "0.5", "1", "0"} << true;
+}
+
+// After a Plot at the defaults, one with the row's values: the window says
+// whether the picture changed, by then drawn and described.
+void TestForm1::pictureChangedAfterAPlotThatChangedIt()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, changed);
+    QStringList seen; // the description whenever the signal comes
+    connect(m_form.get(), &Form1::pictureChanged, this,
+            [this, &seen] { seen << accessibleText(m_form->Picture1, QAccessible::Description); });
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(seen.size(), 1);
+    setFields(fields);
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(seen.size(), changed ? 2 : 1);
+    QCOMPARE(seen.last(), accessibleText(m_form->Picture1, QAccessible::Description));
 }
 
 void TestForm1::enterInAFieldDoesNothing()

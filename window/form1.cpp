@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "displaylist.h"
 #include "formlayout.h"
 #include "module1form.h"
 #include "picturebox.h"
@@ -139,6 +140,15 @@ QIcon programIcon()
     return icon;
 }
 
+bool samePicture(const DisplayList &a, const DisplayList &b)
+{
+    const ScaleMap &scaleA = a.startScale();
+    const ScaleMap &scaleB = b.startScale();
+    return a.wasErased() == b.wasErased() && a.startDrawWidth() == b.startDrawWidth() &&
+           scaleA.x1() == scaleB.x1() && scaleA.y1() == scaleB.y1() && scaleA.x2() == scaleB.x2() &&
+           scaleA.y2() == scaleB.y2() && a.operations() == b.operations();
+}
+
 void showWarningBox(QWidget *parent, const QString &title, const QString &message)
 {
     QMessageBox::warning(parent, title, message);
@@ -251,6 +261,7 @@ void Form1::showWarning(const QString &message)
 
 void Form1::Command1_Click()
 {
+    const DisplayList before = Picture1->surface().displayList();
     QString failure;
     try {
         Module1::PlotWaves();
@@ -259,6 +270,8 @@ void Form1::Command1_Click()
     }
     // What the picture shows now, drawn or refused.
     describePicture();
+    if (!samePicture(before, Picture1->surface().displayList()))
+        emit pictureChanged();
     if (!failure.isEmpty())
         showWarning(failure);
 }

@@ -62,6 +62,11 @@ public:
 
     static constexpr const char *Caption = "Simulating Wave interference";
 
+signals:
+    // The plot area's picture is not the one it was: a Plot drew, or erased
+    // before it was refused.
+    void pictureChanged();
+
 private:
     void Command1_Click();
     void Command2_Click();

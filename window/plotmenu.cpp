@@ -14,7 +14,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QPushButton>
 
 #include <algorithm>
 #include <utility>
@@ -53,8 +52,7 @@ PlotMenu::PlotMenu(Form1 *form)
     connect(m_copyImage, &QAction::triggered, this, &PlotMenu::copyImage);
     connect(m_saveData, &QAction::triggered, this, &PlotMenu::saveData);
     m_plot->installEventFilter(this);
-    // After the Plot handler, which was connected first.
-    connect(form->Command1, &QPushButton::clicked, this, &PlotMenu::updateActions);
+    connect(form, &Form1::pictureChanged, this, &PlotMenu::updateActions);
     updateActions();
 }
 
@@ -71,7 +69,6 @@ QMenu *PlotMenu::menu()
         m_menu->addAction(m_saveImage);
         m_menu->addAction(m_copyImage);
         m_menu->addAction(m_saveData);
-        connect(m_menu, &QMenu::aboutToShow, this, &PlotMenu::updateActions);
     }
     return m_menu;
 }
@@ -110,12 +107,18 @@ bool PlotMenu::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// A picture without a curve (none drawn yet, or erased by a Plot refused
+// before its first line) is nothing worth saving, in any form.
 void PlotMenu::updateActions()
 {
     const bool plotted = hasLines(m_form->Picture1->surface().displayList());
+    const QString nothing = tr("Nothing is plotted: press Plot first.");
+    m_saveImage->setEnabled(plotted);
+    m_saveImage->setToolTip(plotted ? tr("Save the picture as a PNG or SVG image") : nothing);
+    m_copyImage->setEnabled(plotted);
+    m_copyImage->setToolTip(plotted ? tr("Copy the picture to the clipboard") : nothing);
     m_saveData->setEnabled(plotted);
-    m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV")
-                                   : tr("Nothing is plotted yet: press Plot first."));
+    m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV") : nothing);
 }
 
 QString PlotMenu::askForPath(const QString &caption, const QString &fileName,
@@ -130,6 +133,8 @@ QString PlotMenu::askForPath(const QString &caption, const QString &fileName,
 
 void PlotMenu::saveImage()
 {
+    if (!m_saveImage->isEnabled())
+        return;
     const QString png = tr("PNG image (*.png)");
     const QString svg = tr("SVG image (*.svg)");
     QString filter = png;
@@ -148,12 +153,13 @@ void PlotMenu::saveImage()
 
 void PlotMenu::copyImage()
 {
+    if (!m_copyImage->isEnabled())
+        return;
     QGuiApplication::clipboard()->setImage(m_form->Picture1->surface().image());
 }
 
 void PlotMenu::saveData()
 {
-    updateActions();
     if (!m_saveData->isEnabled())
         return;
     QString filter;
