@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cmath>
@@ -88,7 +90,9 @@ private slots:
     void readoutNamesItsCoordinates();
     void plotAreaDescribesThePicture_data();
     void plotAreaDescribesThePicture();
+    void resizingKeepsThePlaces_data();
     void resizingKeepsThePlaces();
+    void windowSystemIsToldTheMinimum();
     void plotAtTheDefaults();
     void readoutBeforeAnyPlot();
     void readoutAfterAWave1Plot();
@@ -399,17 +403,51 @@ void TestForm1::plotAreaDescribesThePicture()
     QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
 }
 
+void TestForm1::resizingKeepsThePlaces_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("larger") << QSize(1400, 900);
+    QTest::newRow("smaller") << QSize(600, 400);
+    QTest::newRow("wider and lower") << QSize(1200, 300);
+    QTest::newRow("narrower and higher") << QSize(500, 700);
+}
+
+// The window grows, but never below its client area; the controls stay where
+// the layout table puts them.
 void TestForm1::resizingKeepsThePlaces()
 {
-    const QRect plot = m_form->Command1->geometry();
-    const QRect phase = m_form->Text5->geometry();
-    m_form->resize(1400, 900);
-    QCoreApplication::processEvents();
-    QCOMPARE(m_form->Command1->geometry(), plot);
-    QCOMPARE(m_form->Text5->geometry(), phase);
-    m_form->resize(600, 400);
-    QCoreApplication::processEvents();
-    QCOMPARE(m_form->Command1->geometry(), plot);
+    QFETCH(QSize, asked);
+    const QSize client = FormLayout::clientSize();
+    m_form->resize(asked);
+    const QSize expected = asked.expandedTo(client);
+    QTRY_COMPARE(m_form->size(), expected);
+    QTest::qWait(50);
+    QCOMPARE(m_form->size(), expected);
+    for (const FormLayout::Place &p : FormLayout::Controls) {
+        const QString name = QString::fromLatin1(p.name.data(), qsizetype(p.name.size()));
+        QCOMPARE(m_form->findChild<QWidget *>(name)->geometry(), FormLayout::geometry(p));
+    }
+}
+
+// A user resizes the window through the window manager, which keeps to the
+// window's size hints: on X11, WM_NORMAL_HINTS in device pixels.
+void TestForm1::windowSystemIsToldTheMinimum()
+{
+    const QSize client = FormLayout::clientSize();
+    QCOMPARE(m_form->windowHandle()->minimumSize(), client);
+    if (QGuiApplication::platformName() != "xcb")
+        return;
+    const QString xprop = QStandardPaths::findExecutable("xprop");
+    if (xprop.isEmpty())
+        QSKIP("no xprop to read the window's size hints");
+    QProcess process;
+    process.start(xprop, {"-id", QString::number(m_form->winId()), "WM_NORMAL_HINTS"});
+    QVERIFY(process.waitForFinished(10000));
+    const QString hints = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QSize device = (QSizeF(client) * m_form->devicePixelRatioF()).toSize();
+    QVERIFY2(hints.contains(
+                 QStringLiteral("minimum size: %1 by %2").arg(device.width()).arg(device.height())),
+             qPrintable(hints));
 }
 
 void TestForm1::plotAtTheDefaults()
