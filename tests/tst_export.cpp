@@ -20,13 +20,17 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +40,7 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -415,20 +420,26 @@ private slots:
     void menuOpensFromMouseAndKeyboard_data();
     void menuOpensFromMouseAndKeyboard();
     void saveKeyAsksForAFileFromAnywhere();
-    void saveImageRemembersTheFolderAndAddsTheExtension();
-    void saveDataNeedsAPlot();
+    void savesExactlyTheFileChosen_data();
+    void savesExactlyTheFileChosen();
+    void dialogStartsWhereTheLastFileWent();
+    void dialogAsksAboutTheFileItWrites_data();
+    void dialogAsksAboutTheFileItWrites();
+    void actionsNeedADrawnLine_data();
+    void actionsNeedADrawnLine();
     void copyImagePutsThePictureOnTheClipboard();
     void presetsGoIntoTheWindow();
 
 private:
     void setState(const QStringList &options);
-    QString saveFromWindow(ExportFormat format, const QString &path);
+    QString saveFromWindow(ExportFormat format, const QString &path, qsizetype type = 0);
     int exportFromCommandLine(const QStringList &arguments, QByteArray *errors = nullptr);
 
     std::unique_ptr<Form1> m_form;
     QStringList m_warnings;
-    QStringList m_dialogs; // the path each file dialog was opened on
-    QString m_answer;      // what the file dialog returns
+    QStringList m_dialogs;         // the path each file dialog was opened on
+    QList<QStringList> m_suffixes; // the extensions of the types each one offered
+    PlotMenu::FileChoice m_answer; // what the file dialog returns
     QTemporaryDir m_dir;
 };
 
@@ -436,15 +447,21 @@ void TestExport::init()
 {
     m_warnings.clear();
     m_dialogs.clear();
-    m_answer.clear();
+    m_suffixes.clear();
+    m_answer = {};
     m_form = std::make_unique<Form1>();
     m_form->setWarningPresenter(
         [this](QWidget *, const QString &, const QString &message) { m_warnings << message; });
-    m_form->plotMenu()->setFileDialogPresenter(
-        [this](QWidget *, const QString &, const QString &path, const QString &, QString *) {
-            m_dialogs << path;
-            return m_answer;
-        });
+    m_form->plotMenu()->setFileDialogPresenter([this](QWidget *, const QString &,
+                                                      const QString &path,
+                                                      const QList<PlotMenu::FileType> &types) {
+        m_dialogs << path;
+        QStringList suffixes;
+        for (const PlotMenu::FileType &type : types)
+            suffixes << type.suffix;
+        m_suffixes << suffixes;
+        return m_answer;
+    });
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -466,9 +483,9 @@ void TestExport::setState(const QStringList &options)
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
 }
 
-QString TestExport::saveFromWindow(ExportFormat format, const QString &path)
+QString TestExport::saveFromWindow(ExportFormat format, const QString &path, qsizetype type)
 {
-    m_answer = path;
+    m_answer = {path, type};
     QAction *action = format == ExportFormat::Csv ? m_form->plotMenu()->saveDataAction()
                                                   : m_form->plotMenu()->saveImageAction();
     action->trigger();
@@ -534,22 +551,20 @@ void TestExport::exportedFileIsThePicture()
     if (fromWindow) {
         setState(options);
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
-        if (format == ExportFormat::Csv) {
-            // Nothing plotted: the action says why it cannot save.
-            const auto &ops = m_form->picture().operations();
-            const bool plotted = std::any_of(ops.begin(), ops.end(), [](const DrawOperation &op) {
-                return op.kind == Kind::Line;
-            });
-            m_form->plotMenu()->popup(m_form->Picture1->mapToGlobal(QPoint(10, 10)));
-            QCOMPARE(m_form->plotMenu()->saveDataAction()->isEnabled(), plotted);
-            m_form->plotMenu()->menu()->hide();
-            if (!plotted) {
-                QVERIFY(!m_form->plotMenu()->saveDataAction()->toolTip().isEmpty());
-                saveFromWindow(format, path);
-                QVERIFY(m_dialogs.isEmpty());
-                QVERIFY(!QFileInfo::exists(path));
-                return;
-            }
+        // Nothing plotted: the action says why it cannot save.
+        const auto &ops = m_form->picture().operations();
+        const bool plotted = std::any_of(ops.begin(), ops.end(), [](const DrawOperation &op) {
+            return op.kind == Kind::Line;
+        });
+        const QAction *action = format == ExportFormat::Csv ? m_form->plotMenu()->saveDataAction()
+                                                            : m_form->plotMenu()->saveImageAction();
+        QCOMPARE(action->isEnabled(), plotted);
+        if (!plotted) {
+            QVERIFY(action->toolTip().contains("Plot"));
+            saveFromWindow(format, path);
+            QVERIFY(m_dialogs.isEmpty());
+            QVERIFY(!QFileInfo::exists(path));
+            return;
         }
         saveFromWindow(format, path);
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
@@ -753,6 +768,7 @@ void TestExport::menuOpensFromMouseAndKeyboard()
 void TestExport::saveKeyAsksForAFileFromAnywhere()
 {
     QCOMPARE(m_form->plotMenu()->saveImageAction()->shortcut(), QKeySequence(QKeySequence::Save));
+    setState({});
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_form->Text3->setFocus();
@@ -763,31 +779,235 @@ void TestExport::saveKeyAsksForAFileFromAnywhere()
     QCOMPARE(m_form->Text3->text(), QString("1"));
 }
 
-void TestExport::saveImageRemembersTheFolderAndAddsTheExtension()
+void TestExport::savesExactlyTheFileChosen_data()
+{
+    QTest::addColumn<ExportFormat>("action"); // Csv for Save Data, else Save Image
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type"); // the type chosen in the dialog
+    QTest::addColumn<ExportFormat>("written");
+
+    QTest::newRow("data, no extension") << ExportFormat::Csv << "notes" << 0 << ExportFormat::Csv;
+    QTest::newRow("data, another extension")
+        << ExportFormat::Csv << "notes.txt" << 0 << ExportFormat::Csv;
+    QTest::newRow("image, no extension, PNG chosen")
+        << ExportFormat::Png << "second" << 0 << ExportFormat::Png;
+    QTest::newRow("image, no extension, SVG chosen")
+        << ExportFormat::Png << "second" << 1 << ExportFormat::Svg;
+    QTest::newRow("image, .svg with PNG chosen")
+        << ExportFormat::Png << "typed.svg" << 0 << ExportFormat::Svg;
+    QTest::newRow("image, another extension, SVG chosen")
+        << ExportFormat::Png << "picture.old" << 1 << ExportFormat::Svg;
+}
+
+// The dialog has settled on a file, extension and all, and asked about it:
+// that file is written, in the format its extension or the chosen type
+// says, and no other.
+void TestExport::savesExactlyTheFileChosen()
+{
+    QFETCH(ExportFormat, action);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(ExportFormat, written);
+
+    setState({});
+    QTemporaryDir dir;
+    saveFromWindow(action, dir.filePath(name), type);
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(m_suffixes.size(), 1);
+    QCOMPARE(m_suffixes[0],
+             action == ExportFormat::Csv ? QStringList{"csv"} : QStringList({"png", "svg"}));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    checkFile(written, readAll(dir.filePath(name)), shown(*m_form));
+}
+
+void TestExport::dialogStartsWhereTheLastFileWent()
 {
     setState({});
     QVERIFY(QDir(m_dir.path()).mkdir("pictures"));
     const QString folder = m_dir.filePath("pictures");
     saveFromWindow(ExportFormat::Png, folder + "/first.png");
-    // No extension: the filter's format (PNG, the first) and its extension.
-    saveFromWindow(ExportFormat::Png, folder + "/second");
+    saveFromWindow(ExportFormat::Csv, QString());
     QCOMPARE(m_dialogs.size(), 2);
-    QCOMPARE(QFileInfo(m_dialogs[1]).absolutePath(), folder);
-    QVERIFY(m_warnings.isEmpty());
-    checkPng(readAll(folder + "/second.png"), shown(*m_form));
+    QCOMPARE(m_dialogs[1], folder + "/waves.csv");
 }
 
-void TestExport::saveDataNeedsAPlot()
+namespace {
+
+// Does `step` with the modal window of type T as soon as one shows, looking
+// for it while `owner` lives.
+template <typename T> void whenModal(QObject *owner, std::function<void(T *)> step)
 {
-    QAction *saveData = m_form->plotMenu()->saveDataAction();
-    QVERIFY(!saveData->isEnabled());
-    QVERIFY(saveData->toolTip().contains("Plot"));
+    auto *timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        auto *widget = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!widget || !widget->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        step(widget);
+    });
+    timer->start(20);
+}
+
+} // namespace
+
+void TestExport::dialogAsksAboutTheFileItWrites_data()
+{
+    QTest::addColumn<ExportFormat>("action"); // Csv for Save Data, else Save Image
+    QTest::addColumn<bool>("chooseSvg");
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("asked"); // the file the dialog asks about replacing
+    QTest::addColumn<bool>("replace");  // the answer
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("report where report.csv exists, replaced")
+        << ExportFormat::Csv << false << "report.csv"
+        << "report"
+        << "report.csv" << true << "report.csv";
+    QTest::newRow("report where report.csv exists, kept")
+        << ExportFormat::Csv << false << "report.csv"
+        << "report"
+        << "report.csv" << false << "";
+    QTest::newRow("notes where notes exists") << ExportFormat::Csv << false << "notes"
+                                              << "notes"
+                                              << "" << false << "notes.csv";
+    QTest::newRow("pic as SVG where pic.svg exists") << ExportFormat::Svg << true << "pic.svg"
+                                                     << "pic"
+                                                     << "pic.svg" << true << "pic.svg";
+    QTest::newRow("pic as PNG where pic.svg exists") << ExportFormat::Png << false << "pic.svg"
+                                                     << "pic"
+                                                     << "" << false << "pic.png";
+}
+
+// Qt's dialog itself, driven as a user would: a name typed, Return, and the
+// question about replacing a file answered.
+void TestExport::dialogAsksAboutTheFileItWrites()
+{
+    QFETCH(ExportFormat, action);
+    QFETCH(bool, chooseSvg);
+    QFETCH(QString, existing);
+    QFETCH(QString, typed);
+    QFETCH(QString, asked);
+    QFETCH(bool, replace);
+    QFETCH(QString, written);
+
+    QTemporaryDir dir;
+    const QByteArray before = "what was there before\n";
+    {
+        QFile file(dir.filePath(existing));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    m_form->plotMenu()->setFileDialogPresenter([&dir](QWidget *parent, const QString &caption,
+                                                      const QString &path,
+                                                      const QList<PlotMenu::FileType> &types) {
+        return PlotMenu::showFileDialog(parent, caption, dir.filePath(QFileInfo(path).fileName()),
+                                        types);
+    });
     setState({});
-    QVERIFY(saveData->isEnabled());
-    // A later refusal before drawing keeps the picture, and so the data.
-    setState({"--amplitude1", "1e999"});
-    QCOMPARE(m_warnings.size(), 1);
-    QVERIFY(saveData->isEnabled());
+
+    QString question;
+    whenModal<QFileDialog>(m_form.get(), [&](QFileDialog *dialog) {
+        // Nothing is left waiting, whatever goes wrong.
+        QTimer::singleShot(10000, dialog, &QDialog::reject);
+        if (chooseSvg) {
+            auto *types = dialog->findChild<QComboBox *>("fileTypeCombo");
+            types->setFocus();
+            QTest::keyClick(types, Qt::Key_Down);
+        }
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, typed);
+        whenModal<QMessageBox>(dialog, [&](QMessageBox *box) {
+            question = box->text();
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            if (!replace)
+                QTimer::singleShot(0, dialog, &QDialog::reject);
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    (action == ExportFormat::Csv ? m_form->plotMenu()->saveDataAction()
+                                 : m_form->plotMenu()->saveImageAction())
+        ->trigger();
+
+    if (asked.isEmpty())
+        QVERIFY2(question.isEmpty(), qPrintable(question));
+    else
+        QVERIFY2(question.startsWith(asked + " already exists"), qPrintable(question));
+    QVERIFY(m_warnings.isEmpty());
+    QStringList files{existing};
+    if (!written.isEmpty() && written != existing)
+        files << written;
+    files.sort();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), files);
+    if (written != existing)
+        QCOMPARE(readAll(dir.filePath(existing)), before);
+    if (!written.isEmpty())
+        checkFile(*exportFormatOfPath(written), readAll(dir.filePath(written)),
+                  shown(*m_form));
+}
+
+void TestExport::actionsNeedADrawnLine_data()
+{
+    QTest::addColumn<QList<QStringList>>("plots"); // the options of each Plot in turn
+    QTest::addColumn<bool>("enabled");
+
+    const QStringList defaults;
+    QTest::newRow("before any plot") << QList<QStringList>{} << false;
+    QTest::newRow("plot at the defaults") << QList<QStringList>{defaults} << true;
+    QTest::newRow("both waves off")
+        << QList<QStringList>{{"--wave1", "off", "--wave2", "off"}} << false;
+    QTest::newRow("refused part way") << QList<QStringList>{{"--frequency2", "1e307"}} << true;
+    QTest::newRow("refused before drawing, after a plot")
+        << QList<QStringList>{defaults, {"--amplitude1", "1e999"}} << true;
+    // Scale, Cls, DrawWidth and PSet are accepted; the first Line is not.
+    QTest::newRow("refused at the first line, after a plot")
+        << QList<QStringList>{defaults, {"--amplitude1", "1e300", "--wave2", "off"}} << false;
+    QTest::newRow("plotted again after that")
+        << QList<QStringList>{defaults,
+                              {"--amplitude1", "1e300", "--wave2", "off"},
+                              {"--amplitude1", "1", "--wave2", "on"}}
+        << true;
+}
+
+// Save Image, Copy Image and Save Data are there only while the picture
+// holds a curve, and say why not otherwise; the Save key follows them.
+void TestExport::actionsNeedADrawnLine()
+{
+    QFETCH(QList<QStringList>, plots);
+    QFETCH(bool, enabled);
+    for (const QStringList &options : plots)
+        setState(options);
+
+    PlotMenu *menu = m_form->plotMenu();
+    const QList<QAction *> actions{menu->saveImageAction(), menu->copyImageAction(),
+                                   menu->saveDataAction()};
+    QSet<QString> tips;
+    for (const QAction *action : actions) {
+        QVERIFY2(action->isEnabled() == enabled, qPrintable(action->text()));
+        tips << action->toolTip();
+    }
+    if (!enabled) {
+        QCOMPARE(tips.size(), 1);
+        QVERIFY2(tips.begin()->contains("press Plot"), qPrintable(*tips.begin()));
+    }
+
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->Text3->setFocus();
+    QTest::keyClick(m_form->Text3, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(m_dialogs.size(), enabled ? 1 : 0);
+    const QString text3 = m_form->Text3->text();
+
+    QGuiApplication::clipboard()->setText("before");
+    for (QAction *action : actions)
+        action->trigger();
+    QCOMPARE(m_dialogs.size(), enabled ? 3 : 0);
+    if (!enabled)
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
+    QCOMPARE(m_form->Text3->text(), text3);
 }
 
 void TestExport::copyImagePutsThePictureOnTheClipboard()

@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <cmath>
@@ -88,7 +90,9 @@ private slots:
     void readoutNamesItsCoordinates();
     void plotAreaDescribesThePicture_data();
     void plotAreaDescribesThePicture();
+    void resizingKeepsThePlaces_data();
     void resizingKeepsThePlaces();
+    void windowSystemIsToldTheMinimum();
     void plotAtTheDefaults();
     void readoutBeforeAnyPlot();
     void readoutAfterAWave1Plot();
@@ -97,6 +101,8 @@ private slots:
     void errorIsShownAndTheWindowGoesOn();
     void drawingRepaintsWhatItChanged_data();
     void drawingRepaintsWhatItChanged();
+    void pictureChangedAfterAPlotThatChangedIt_data();
+    void pictureChangedAfterAPlotThatChangedIt();
     void enterInAFieldDoesNothing();
     void enterOnAButtonClicksIt_data();
     void enterOnAButtonClicksIt();
@@ -105,6 +111,7 @@ private slots:
 
 private:
     void movePointer(QPoint position);
+    void setFields(const QStringList &fields);
 
     std::unique_ptr<Form1> m_form;
     QStringList m_warnings;
@@ -141,6 +148,17 @@ void TestForm1::movePointer(QPoint position)
     }
     QTest::mouseMove(m_form->windowHandle(), inWindow);
     QCoreApplication::processEvents();
+}
+
+// Text1 to Text5, then Check1 and Check2.
+void TestForm1::setFields(const QStringList &fields)
+{
+    const std::array<QLineEdit *, 5> boxes{m_form->Text1, m_form->Text2, m_form->Text3,
+                                           m_form->Text4, m_form->Text5};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(fields[qsizetype(i)]);
+    m_form->Check1->setChecked(fields[5] == "1");
+    m_form->Check2->setChecked(fields[6] == "1");
 }
 
 // Where each control sits comes from the layout table; what kind of control
@@ -376,13 +394,7 @@ void TestForm1::plotAreaDescribesThePicture()
     QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description),
              QString("Nothing is plotted yet."));
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
-
-    const std::array<QLineEdit *, 5> boxes{m_form->Text1, m_form->Text2, m_form->Text3,
-                                           m_form->Text4, m_form->Text5};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(fields[qsizetype(i)]);
-    m_form->Check1->setChecked(fields[5] == "1");
-    m_form->Check2->setChecked(fields[6] == "1");
+    setFields(fields);
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
 
@@ -391,17 +403,51 @@ void TestForm1::plotAreaDescribesThePicture()
     QCOMPARE(accessibleText(m_form->Picture1, QAccessible::Description), description);
 }
 
+void TestForm1::resizingKeepsThePlaces_data()
+{
+    QTest::addColumn<QSize>("asked");
+    QTest::newRow("larger") << QSize(1400, 900);
+    QTest::newRow("smaller") << QSize(600, 400);
+    QTest::newRow("wider and lower") << QSize(1200, 300);
+    QTest::newRow("narrower and higher") << QSize(500, 700);
+}
+
+// The window grows, but never below its client area; the controls stay where
+// the layout table puts them.
 void TestForm1::resizingKeepsThePlaces()
 {
-    const QRect plot = m_form->Command1->geometry();
-    const QRect phase = m_form->Text5->geometry();
-    m_form->resize(1400, 900);
-    QCoreApplication::processEvents();
-    QCOMPARE(m_form->Command1->geometry(), plot);
-    QCOMPARE(m_form->Text5->geometry(), phase);
-    m_form->resize(600, 400);
-    QCoreApplication::processEvents();
-    QCOMPARE(m_form->Command1->geometry(), plot);
+    QFETCH(QSize, asked);
+    const QSize client = FormLayout::clientSize();
+    m_form->resize(asked);
+    const QSize expected = asked.expandedTo(client);
+    QTRY_COMPARE(m_form->size(), expected);
+    QTest::qWait(50);
+    QCOMPARE(m_form->size(), expected);
+    for (const FormLayout::Place &p : FormLayout::Controls) {
+        const QString name = QString::fromLatin1(p.name.data(), qsizetype(p.name.size()));
+        QCOMPARE(m_form->findChild<QWidget *>(name)->geometry(), FormLayout::geometry(p));
+    }
+}
+
+// A user resizes the window through the window manager, which keeps to the
+// window's size hints: on X11, WM_NORMAL_HINTS in device pixels.
+void TestForm1::windowSystemIsToldTheMinimum()
+{
+    const QSize client = FormLayout::clientSize();
+    QCOMPARE(m_form->windowHandle()->minimumSize(), client);
+    if (QGuiApplication::platformName() != "xcb")
+        return;
+    const QString xprop = QStandardPaths::findExecutable("xprop");
+    if (xprop.isEmpty())
+        QSKIP("no xprop to read the window's size hints");
+    QProcess process;
+    process.start(xprop, {"-id", QString::number(m_form->winId()), "WM_NORMAL_HINTS"});
+    QVERIFY(process.waitForFinished(10000));
+    const QString hints = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QSize device = (QSizeF(client) * m_form->devicePixelRatioF()).toSize();
+    QVERIFY2(hints.contains(
+                 QStringLiteral("minimum size: %1 by %2").arg(device.width()).arg(device.height())),
+             qPrintable(hints));
 }
 
 void TestForm1::plotAtTheDefaults()
@@ -563,6 +609,37 @@ void TestForm1::drawingRepaintsWhatItChanged()
         QTest::qWait(100);
         QCOMPARE(recorder.events, 0);
     }
+}
+
+void TestForm1::pictureChangedAfterAPlotThatChangedIt_data()
+{
+    QTest::addColumn<QStringList>("fields"); // Text1 to Text5, then Check1 and Check2
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("other values") << QStringList{"2", "1", "1", "1", "0.5", "1", "1"} << true;
+    QTest::newRow("refused before drawing")
+        << QStringList{"1", "1e999", "1", "1", "0.5", "1", "1"} << false;
+    QTest::newRow("nothing chosen") << QStringList{"1", "1", "1", "1", "0.5", "0", "0"} << false;
+    QTest::newRow("refused part way")
+        << QStringList{"1", "1", "1e307", "1", "0.5", "1", "1"} << true;
+    QTest::newRow("refused at the first line")
+        << QStringList{"1", "1e300", "1", "1", "0.5", "1", "0"} << true;
+}
+
+// After a Plot at the defaults, one with the row's values: the window says
+// whether the picture changed, by then drawn and described.
+void TestForm1::pictureChangedAfterAPlotThatChangedIt()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(bool, changed);
+    QStringList seen; // the description whenever the signal comes
+    connect(m_form.get(), &Form1::pictureChanged, this,
+            [this, &seen] { seen << accessibleText(m_form->Picture1, QAccessible::Description); });
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(seen.size(), 1);
+    setFields(fields);
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    QCOMPARE(seen.size(), changed ? 2 : 1);
+    QCOMPARE(seen.last(), accessibleText(m_form->Picture1, QAccessible::Description));
 }
 
 void TestForm1::enterInAFieldDoesNothing()

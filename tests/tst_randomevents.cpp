@@ -4,7 +4,7 @@
 // warning must name, the samples of each curve, and the readout's text. Only
 // the drawing of the operations it works out is shared with the program (a
 // reference surface is given them), since the raster is tested on its own.
-// Replay a failure with the printed seed:
+// It prints its seed first; replay a failure with it:
 //   WAVE_RANDOM_SEED=<seed> tst_randomevents
 // WAVE_RANDOM_EVENTS sets the number of events (default 5000).
 #include "colorword.h"
@@ -41,6 +41,16 @@ constexpr qint64 TimeLimitMs = 90'000;
 constexpr int PlotWidth = 969;
 constexpr int PlotHeight = 417;
 constexpr double TwipsPerPixel = 15.0;
+
+// A seed as the session prints it: any 32-bit unsigned number, in decimal.
+// qEnvironmentVariableIntValue would read those above INT_MAX, half of all
+// seeds, as 0.
+std::optional<quint32> seedOf(const QByteArray &text)
+{
+    bool ok = false;
+    const uint seed = text.toUInt(&ok, 10);
+    return ok ? std::optional<quint32>(seed) : std::nullopt;
+}
 
 class RandomSession
 {
@@ -395,6 +405,8 @@ class TestRandomEvents : public QObject
 
 private slots:
     void initTestCase();
+    void seedIsReadAsPrinted_data();
+    void seedIsReadAsPrinted();
     void randomSession();
 };
 
@@ -406,11 +418,40 @@ void TestRandomEvents::initTestCase()
     QCOMPARE(readoutNumber(1.0f / 3.0f), QStringLiteral("0.3333333"));
 }
 
+void TestRandomEvents::seedIsReadAsPrinted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("0") << QByteArray("0") << true << 0u;
+    QTest::newRow("above INT_MAX") << QByteArray("3000000000") << true << 3000000000u;
+    QTest::newRow("largest") << QByteArray("4294967295") << true << 4294967295u;
+    QTest::newRow("beyond 32 bits") << QByteArray("4294967296") << false << 0u;
+    QTest::newRow("negative") << QByteArray("-1") << false << 0u;
+    QTest::newRow("not a number") << QByteArray("seed1") << false << 0u;
+    QTest::newRow("empty") << QByteArray() << false << 0u;
+}
+
+void TestRandomEvents::seedIsReadAsPrinted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, valid);
+    QFETCH(quint32, seed);
+    const std::optional<quint32> read = seedOf(text);
+    QCOMPARE(read.has_value(), valid);
+    if (valid)
+        QCOMPARE(*read, seed);
+}
+
 void TestRandomEvents::randomSession()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("WAVE_RANDOM_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("WAVE_RANDOM_SEED"))
-                             : QRandomGenerator::global()->generate();
+    quint32 seed = QRandomGenerator::global()->generate();
+    if (qEnvironmentVariableIsSet("WAVE_RANDOM_SEED")) {
+        const QByteArray given = qgetenv("WAVE_RANDOM_SEED");
+        const std::optional<quint32> read = seedOf(given);
+        QVERIFY2(read, qPrintable("WAVE_RANDOM_SEED=" + given + " is no seed"));
+        seed = *read;
+    }
     const int events = qEnvironmentVariableIsSet("WAVE_RANDOM_EVENTS")
                            ? qEnvironmentVariableIntValue("WAVE_RANDOM_EVENTS")
                            : 5000;

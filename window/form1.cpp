@@ -150,6 +150,8 @@ Form1::Form1(QWidget *parent)
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowIcon(programIcon());
     resize(FormLayout::clientSize());
+    // Larger leaves the controls where they are; smaller would hide them.
+    setMinimumSize(FormLayout::clientSize());
     setFont(windowFont());
 
     Picture1 = place(new PictureBox(picture(), FormLayout::plotSize(), this), "Picture1",

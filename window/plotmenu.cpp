@@ -21,12 +21,6 @@
 
 namespace {
 
-QString showFileDialog(QWidget *parent, const QString &caption, const QString &path,
-                       const QString &filters, QString *selectedFilter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, path, filters, selectedFilter);
-}
-
 bool hasLines(const DisplayList &list)
 {
     const auto &ops = list.operations();
@@ -41,7 +35,7 @@ PlotMenu::PlotMenu(Form1 *form)
     : QObject(form), m_form(form), m_plot(form->Picture1),
       m_saveImage(new QAction(tr("Save Image…"), this)),
       m_copyImage(new QAction(tr("Copy Image"), this)),
-      m_saveData(new QAction(tr("Save Data…"), this)), m_askForPath(showFileDialog),
+      m_saveData(new QAction(tr("Save Data…"), this)), m_askForPath(&PlotMenu::showFileDialog),
       m_folder(QDir::homePath())
 {
     // The Save key works anywhere in the window, not only in the menu.
@@ -62,6 +56,37 @@ void PlotMenu::setFileDialogPresenter(FileDialogPresenter presenter)
     m_askForPath = std::move(presenter);
 }
 
+PlotMenu::FileChoice PlotMenu::showFileDialog(QWidget *parent, const QString &caption,
+                                              const QString &path, const QList<FileType> &types)
+{
+    QFileDialog dialog(parent, caption, path);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Qt's own dialog adds the default suffix to a typed name before it asks
+    // whether to replace the file; a platform's dialog may ask about the name
+    // as typed and have the suffix added only to what it returns.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QStringList filters;
+    for (const FileType &type : types)
+        filters << type.filter;
+    dialog.setNameFilters(filters);
+    const auto typeOf = [&filters](const QString &filter) {
+        return std::max<qsizetype>(0, filters.indexOf(filter));
+    };
+    dialog.setDefaultSuffix(types.value(0).suffix);
+    // Choosing another filter changes an extension already typed, but Qt
+    // 6.4 keeps the default suffix it was given.
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(types.value(typeOf(filter)).suffix);
+    });
+    // The very file the dialog accepted, after any question about replacing it.
+    QString accepted;
+    connect(&dialog, &QFileDialog::fileSelected, &dialog,
+            [&accepted](const QString &file) { accepted = file; });
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return {accepted, typeOf(dialog.selectedNameFilter())};
+}
+
 QMenu *PlotMenu::menu()
 {
     if (!m_menu) {
@@ -70,7 +95,6 @@ QMenu *PlotMenu::menu()
         m_menu->addAction(m_saveImage);
         m_menu->addAction(m_copyImage);
         m_menu->addAction(m_saveData);
-        connect(m_menu, &QMenu::aboutToShow, this, &PlotMenu::updateActions);
     }
     return m_menu;
 }
@@ -109,60 +133,62 @@ bool PlotMenu::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// A picture without a curve (none drawn yet, or erased by a Plot refused
+// before its first line) is nothing worth saving, in any form.
 void PlotMenu::updateActions()
 {
     const bool plotted = hasLines(m_form->picture());
+    const QString nothing = tr("Nothing is plotted: press Plot first.");
+    m_saveImage->setEnabled(plotted);
+    m_saveImage->setToolTip(plotted ? tr("Save the picture as a PNG or SVG image") : nothing);
+    m_copyImage->setEnabled(plotted);
+    m_copyImage->setToolTip(plotted ? tr("Copy the picture to the clipboard") : nothing);
     m_saveData->setEnabled(plotted);
-    m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV")
-                                   : tr("Nothing is plotted yet: press Plot first."));
+    m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV") : nothing);
 }
 
-QString PlotMenu::askForPath(const QString &caption, const QString &fileName,
-                             const QString &filters, QString *selectedFilter)
+PlotMenu::FileChoice PlotMenu::askForPath(const QString &caption, const QString &fileName,
+                                          const QList<FileType> &types)
 {
-    QString path =
-        m_askForPath(m_form, caption, QDir(m_folder).filePath(fileName), filters, selectedFilter);
-    if (!path.isEmpty())
-        m_folder = QFileInfo(path).absolutePath();
-    return path;
+    FileChoice choice = m_askForPath(m_form, caption, QDir(m_folder).filePath(fileName), types);
+    if (!choice.path.isEmpty())
+        m_folder = QFileInfo(choice.path).absolutePath();
+    return choice;
 }
 
 void PlotMenu::saveImage()
 {
-    const QString png = tr("PNG image (*.png)");
-    const QString svg = tr("SVG image (*.svg)");
-    QString filter = png;
-    QString path =
-        askForPath(tr("Save Image"), QStringLiteral("waves.png"), png + ";;" + svg, &filter);
-    if (path.isEmpty())
+    if (!m_saveImage->isEnabled())
         return;
-    std::optional<ExportFormat> format = exportFormatOfPath(path);
-    if (format != ExportFormat::Png && format != ExportFormat::Svg) {
-        // No known extension: the chosen filter's format, and its extension.
-        format = filter == svg ? ExportFormat::Svg : ExportFormat::Png;
-        path += QLatin1Char('.') + exportSuffix(*format);
-    }
-    save(path, *format);
+    const QList<FileType> types{{tr("PNG image (*.png)"), exportSuffix(ExportFormat::Png)},
+                                {tr("SVG image (*.svg)"), exportSuffix(ExportFormat::Svg)}};
+    const FileChoice choice = askForPath(tr("Save Image"), QStringLiteral("waves.png"), types);
+    if (choice.path.isEmpty())
+        return;
+    // An image extension says the format; any other name is written as it
+    // is, in the chosen type's format.
+    std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
+    if (format != ExportFormat::Png && format != ExportFormat::Svg)
+        format = choice.type == 1 ? ExportFormat::Svg : ExportFormat::Png;
+    save(choice.path, *format);
 }
 
 void PlotMenu::copyImage()
 {
+    if (!m_copyImage->isEnabled())
+        return;
     QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
 }
 
 void PlotMenu::saveData()
 {
-    updateActions();
     if (!m_saveData->isEnabled())
         return;
-    QString filter;
-    QString path =
-        askForPath(tr("Save Data"), QStringLiteral("waves.csv"), tr("CSV file (*.csv)"), &filter);
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
-    save(path, ExportFormat::Csv);
+    const FileChoice choice =
+        askForPath(tr("Save Data"), QStringLiteral("waves.csv"),
+                   {{tr("CSV file (*.csv)"), exportSuffix(ExportFormat::Csv)}});
+    if (!choice.path.isEmpty())
+        save(choice.path, ExportFormat::Csv);
 }
 
 void PlotMenu::save(const QString &path, ExportFormat format)

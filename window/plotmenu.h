@@ -2,6 +2,7 @@
 
 #include "exportformat.h"
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QString>
@@ -29,12 +30,30 @@ public:
     QAction *copyImageAction() const { return m_copyImage; }
     QAction *saveDataAction() const { return m_saveData; }
 
-    // How a file name is asked for: returns the chosen path, or an empty
-    // string when cancelled. Tests put their own here.
+    // A kind of file the dialog offers, and the extension it gives a name
+    // typed without a dot while that kind is chosen.
+    struct FileType
+    {
+        QString filter; // "PNG image (*.png)"
+        QString suffix; // "png"
+    };
+    struct FileChoice
+    {
+        QString path;       // empty when cancelled
+        qsizetype type = 0; // the type chosen, an index into those offered
+    };
+    // How a file name is asked for: `path` is the folder and the name
+    // proposed, the first type is chosen at start. The dialog adds the chosen
+    // type's extension before it asks whether to replace a file, so the path
+    // returned is the file it asked about, and is written as it is. Tests
+    // put their own here.
     using FileDialogPresenter =
-        std::function<QString(QWidget *parent, const QString &caption, const QString &path,
-                              const QString &filters, QString *selectedFilter)>;
+        std::function<FileChoice(QWidget *parent, const QString &caption, const QString &path,
+                                 const QList<FileType> &types)>;
     void setFileDialogPresenter(FileDialogPresenter presenter);
+    // The program's own: Qt's save dialog.
+    static FileChoice showFileDialog(QWidget *parent, const QString &caption, const QString &path,
+                                     const QList<FileType> &types);
 
     // Opens the menu at a position on screen.
     void popup(QPoint globalPosition);
@@ -48,8 +67,8 @@ protected:
 
 private:
     void updateActions();
-    QString askForPath(const QString &caption, const QString &fileName, const QString &filters,
-                       QString *selectedFilter);
+    FileChoice askForPath(const QString &caption, const QString &fileName,
+                          const QList<FileType> &types);
     void save(const QString &path, ExportFormat format);
 
     Form1 *m_form;
