@@ -1,17 +1,63 @@
 #include "pngwriter.h"
 
 #include "displaylist.h"
-#include "pngencoder.h"
 #include "rastersurface.h"
 
+#include <QImageWriter>
 #include <QIODevice>
+#include <QList>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
 constexpr double InchesPerMetre = 1.0 / 0.0254;
 constexpr double LogicalDotsPerInch = 96.0;
+
+// Qt 6.4's PNG handler hands zlib compression / 11, so 11 is zlib's fastest
+// level, 1 (below 11 is level 0, no compression at all). The picture is
+// mostly long runs of black, which any level packs well; higher levels cost
+// several times the time for a few percent.
+constexpr int FastestCompression = 11;
+
+// The image as indices into its colours in order of first appearance, or a
+// null image when it has more than a palette holds. Built a run of one
+// colour at a time: convertToFormat with a colour table looks every pixel up
+// on its own and takes several times as long on the plot's long runs.
+QImage toPalette(const QImage &rgb)
+{
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    indexed.setDotsPerMeterX(rgb.dotsPerMeterX());
+    indexed.setDotsPerMeterY(rgb.dotsPerMeterY());
+    QList<QRgb> colours;
+    const int width = rgb.width();
+    const int height = rgb.height();
+    for (int y = 0; y < height; ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        uchar *out = indexed.scanLine(y);
+        for (int x = 0; x < width;) {
+            const QRgb pixel = in[x];
+            const auto *end =
+                std::find_if(in + x + 1, in + width, [pixel](QRgb p) { return p != pixel; });
+            const QRgb opaque = pixel | 0xFF000000u;
+            qsizetype index = colours.indexOf(opaque);
+            if (index < 0) {
+                if (colours.size() == 256)
+                    return {};
+                index = colours.size();
+                colours.append(opaque);
+            }
+            const auto run = static_cast<int>(end - (in + x));
+            std::memset(out + x, static_cast<int>(index), static_cast<std::size_t>(run));
+            x += run;
+        }
+    }
+    indexed.setColorTable(colours);
+    return indexed;
+}
 
 } // namespace
 
@@ -31,8 +77,19 @@ bool write(const ExportPicture &picture, QIODevice &device)
         std::lround(picture.devicePixelRatio * LogicalDotsPerInch * InchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    const QByteArray bytes = PngEncoder::encode(image);
-    return device.write(bytes) == bytes.size();
+    return write(image, device);
+}
+
+bool write(const QImage &image, QIODevice &device)
+{
+    const QImage rgb = image.format() == QImage::Format_RGB32
+                           ? image
+                           : image.convertToFormat(QImage::Format_RGB32);
+    const QImage indexed = toPalette(rgb);
+    // The format named: nothing is guessed from the device or its name.
+    QImageWriter writer(&device, QByteArrayLiteral("png"));
+    writer.setCompression(FastestCompression);
+    return writer.write(indexed.isNull() ? rgb : indexed);
 }
 
 } // namespace PngWriter
