@@ -381,6 +381,7 @@ private slots:
     void failedSaveIsReportedAndChangesNothing_data();
     void failedSaveIsReportedAndChangesNothing();
     void replacesAnExistingFileWhole();
+    void commandLineLoadsNoPlugin();
 
     void menuOpensFromMouseAndKeyboard_data();
     void menuOpensFromMouseAndKeyboard();
@@ -683,6 +684,29 @@ void TestExport::replacesAnExistingFileWhole()
     saveFromWindow(ExportFormat::Csv, target);
     QVERIFY(m_warnings.isEmpty());
     checkCsv(readAll(target), m_form->Picture1->surface());
+}
+
+// The dynamic loader's own account of what it opened: the image-format
+// plug-ins (Qt SVG's library among them) would cost the export about a
+// tenth of its work.
+void TestExport::commandLineLoadsNoPlugin()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    process.setProcessEnvironment(environment);
+    process.start(Program, {"--export", m_dir.filePath("loaded.png")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray loaded = process.readAllStandardError();
+    QVERIFY(loaded.contains("file="));
+    QByteArrayList plugins;
+    for (const QByteArray &line : loaded.split('\n'))
+        if (line.contains("/plugins/") || line.contains("libQt6Svg"))
+            plugins << line.trimmed();
+    QVERIFY2(plugins.isEmpty(), plugins.join('\n').constData());
 }
 
 void TestExport::menuOpensFromMouseAndKeyboard_data()
