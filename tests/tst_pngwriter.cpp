@@ -114,6 +114,7 @@ void TestPngWriter::writesThePicture_data()
     QTest::newRow("ratio 1") << 1.0 << 3780;
     QTest::newRow("ratio 2") << 2.0 << 7559;
     QTest::newRow("ratio 1.5") << 1.5 << 5669;
+    QTest::newRow("ratio 4, the largest") << 4.0 << 15118;
 }
 
 // The picture at the defaults: the plot area's pixels, its four colours as
