@@ -146,7 +146,7 @@ void TestPngWriter::writesThePicture()
     // no compression) shares; the size tells the two apart.
     const QByteArray &data = chunks["IDAT"];
     QCOMPARE(quint8(data.at(1)) >> 6, 0);
-    QVERIFY2(data.size() * 20 < back.width() * back.height(),
+    QVERIFY2(data.size() * 20 < qsizetype(back.width()) * back.height(),
              qPrintable(QString::number(data.size())));
 }
 
