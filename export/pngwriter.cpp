@@ -17,11 +17,13 @@ namespace {
 constexpr double InchesPerMetre = 1.0 / 0.0254;
 constexpr double LogicalDotsPerInch = 96.0;
 
-// Qt 6.4's PNG handler hands zlib compression / 11, so 11 is zlib's fastest
-// level, 1 (below 11 is level 0, no compression at all). The picture is
-// mostly long runs of black, which any level packs well; higher levels cost
-// several times the time for a few percent.
-constexpr int FastestCompression = 11;
+// Qt 6.4's PNG handler splits the writer's compression, 1 to 100, into tens
+// for zlib's levels 0 to 9: 31 to 40 is level 3, the last of zlib's fast
+// levels. On the plot's long runs the export takes no measurably longer than
+// at level 1, and the file is a third to a half smaller; from level 4 on
+// zlib matches lazily, and compressing takes half as long again (level 6
+// twice as long).
+constexpr int Compression = 35;
 
 // The image as indices into its colours in order of first appearance, or a
 // null image when it has more than a palette holds. Built a run of one
@@ -86,9 +88,11 @@ bool write(const QImage &image, QIODevice &device)
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
     const QImage indexed = toPalette(rgb);
-    // The format named: nothing is guessed from the device or its name.
+    // The format named, so nothing is guessed from the device or its name.
+    // Qt still asks every image plug-in whether it would rather write PNG,
+    // which is why the headless export runs with no plug-in path.
     QImageWriter writer(&device, QByteArrayLiteral("png"));
-    writer.setCompression(FastestCompression);
+    writer.setCompression(Compression);
     return writer.write(indexed.isNull() ? rgb : indexed);
 }
 

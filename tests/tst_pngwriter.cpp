@@ -118,7 +118,7 @@ void TestPngWriter::writesThePicture_data()
 }
 
 // The picture at the defaults: the plot area's pixels, its four colours as
-// the palette, packed at zlib's fastest level.
+// the palette, packed at one of zlib's fast levels.
 void TestPngWriter::writesThePicture()
 {
     QFETCH(qreal, ratio);
@@ -142,12 +142,9 @@ void TestPngWriter::writesThePicture()
     auto chunks = chunksOf(png);
     QCOMPARE(int(chunks["IHDR"].at(9)), 3);
     QCOMPARE(chunks["PLTE"].size(), 4 * 3);
-    // The zlib header's level field: 0 is "fastest", which level 0 (stored,
-    // no compression) shares; the size tells the two apart.
-    const QByteArray &data = chunks["IDAT"];
-    QCOMPARE(quint8(data.at(1)) >> 6, 0);
-    QVERIFY2(data.size() * 20 < qsizetype(back.width()) * back.height(),
-             qPrintable(QString::number(data.size())));
+    // The zlib header's level field: 1 is levels 2 to 5; 0 would be no
+    // compression or level 1, 2 zlib's default, level 6.
+    QCOMPARE(quint8(chunks["IDAT"].at(1)) >> 6, 1);
 }
 
 void TestPngWriter::failingDeviceIsReported()
