@@ -78,6 +78,14 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--pixel-ratio", "5"} << 2 << ""
         << "--pixel-ratio"
         << "";
+    QTest::newRow("pixel ratio 4, the largest")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "4"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("pixel ratio below 1")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "0.99"} << 2 << ""
+        << "--pixel-ratio"
+        << "";
     QTest::newRow("pixel ratio not a number")
         << QStringList{"--export", "a.png", "--pixel-ratio", "two"} << 2 << ""
         << "--pixel-ratio"

@@ -416,6 +416,9 @@ private slots:
     void failedSaveIsReportedAndChangesNothing_data();
     void failedSaveIsReportedAndChangesNothing();
     void replacesAnExistingFileWhole();
+    void csvHasTheSingleValuesShortestTexts_data();
+    void csvHasTheSingleValuesShortestTexts();
+    void commandLineLoadsNoPlugin();
 
     void menuOpensFromMouseAndKeyboard_data();
     void menuOpensFromMouseAndKeyboard();
@@ -727,6 +730,59 @@ void TestExport::replacesAnExistingFileWhole()
     saveFromWindow(ExportFormat::Csv, target);
     QVERIFY(m_warnings.isEmpty());
     checkCsv(readAll(target), shown(*m_form));
+}
+
+void TestExport::csvHasTheSingleValuesShortestTexts_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QByteArray>("text");
+    // A double's text of the same values reads back as the same floats, so
+    // only the text itself tells them apart: x = 0.1 would be
+    // 0.10000000149011612.
+    QTest::newRow("first sample, a y in exponent form")
+        << QStringList{} << 1 << QByteArray("0,1,2.6794897e-08,1");
+    QTest::newRow("x accumulated to 0.1")
+        << QStringList{} << 3 << QByteArray("0.1,0.809017,-0.5877852,0.2212318");
+    QTest::newRow("a sum just past 1")
+        << QStringList{} << 21 << QByteArray("1,1,3.3397447e-07,1.0000004");
+    QTest::newRow("last sample") << QStringList{} << 200
+                                 << QByteArray("9.95,0.9510556,0.30901992,1.2600754");
+    QTest::newRow("wave 1 off, x from wave 2")
+        << QStringList{"--wave1", "off"} << 3 << QByteArray("0.1,,-0.5877852,");
+}
+
+void TestExport::csvHasTheSingleValuesShortestTexts()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, line);
+    QFETCH(QByteArray, text);
+    const QString path = m_dir.filePath("texts.csv");
+    QCOMPARE(exportFromCommandLine(options + QStringList{"--export", path}), 0);
+    QCOMPARE(readAll(path).split('\n').value(line), text);
+}
+
+// The dynamic loader's own account of what it opened: the image-format
+// plug-ins (Qt SVG's library among them) would cost the export about a
+// tenth of its work.
+void TestExport::commandLineLoadsNoPlugin()
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    process.setProcessEnvironment(environment);
+    process.start(Program, {"--export", m_dir.filePath("loaded.png")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray loaded = process.readAllStandardError();
+    QVERIFY(loaded.contains("file="));
+    QByteArrayList plugins;
+    for (const QByteArray &line : loaded.split('\n'))
+        if (line.contains("/plugins/") || line.contains("libQt6Svg"))
+            plugins << line.trimmed();
+    QVERIFY2(plugins.isEmpty(), plugins.join('\n').constData());
 }
 
 void TestExport::menuOpensFromMouseAndKeyboard_data()

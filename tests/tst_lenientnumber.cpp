@@ -59,6 +59,9 @@ void TestLenientNumber::reads_data()
     QTest::newRow("too small, many leading zeros")
         << QByteArray("0.000000000000000000001e-300") << 0.0;
     QTest::newRow("too small keeps its sign") << QByteArray("-1e-400") << -0.0;
+    // 1e-391: the zeros after the point, not the exponent's sign, make it small.
+    QTest::newRow("too small by its fraction's zeros")
+        << "0." + QByteArray(400, '0') + "1e10" << 0.0;
     QTest::newRow("large mantissa, small exponent") << QByteArray("123456e-5") << 1.23456;
     QTest::newRow("long exponent of zeros") << QByteArray("1e0000000000000000000002") << 100.0;
     QTest::newRow("largest double")
@@ -74,7 +77,12 @@ void TestLenientNumber::reads()
 {
     QFETCH(QByteArray, text);
     QFETCH(double, expected);
-    const double value = readNumber(std::string_view(text.constData(), text.size()), Field::Text1);
+    double value = 0;
+    try {
+        value = readNumber(std::string_view(text.constData(), text.size()), Field::Text1);
+    } catch (const PlotError &) {
+        QFAIL("refused as out of range");
+    }
     QCOMPARE(value, expected);
     QCOMPARE(std::signbit(value), std::signbit(expected));
 }
@@ -90,6 +98,9 @@ void TestLenientNumber::beyondDoubleRangeIsAnError_data()
     QTest::newRow("leading zeros do not make it small")
         << QByteArray("000.00012e313") << QByteArray("000.00012e313");
     QTest::newRow("many digits, shortened") << QByteArray(400, '9') << QByteArray(24, '9') + "...";
+    // 1e390: the integer digits, not the exponent's sign, make it large.
+    QTest::newRow("too large by its integer digits") << "1" + QByteArray(400, '0') + "e-10"
+                                                     << "1" + QByteArray(23, '0') + "...";
 }
 
 void TestLenientNumber::beyondDoubleRangeIsAnError()

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <clocale>
+#include <cmath>
 #include <limits>
 
 class TestSingleText : public QObject
@@ -33,6 +34,9 @@ void TestSingleText::writes_data()
     QTest::newRow("negative zero") << -0.0f << "0";
     QTest::newRow("a tenth, shortest") << 0.1f << "0.1";
     QTest::newRow("seven digits at most") << 1.0f / 3.0f << "0.3333333";
+    // Seven digits cannot tell every float from its neighbours: this text
+    // reads back as 1.
+    QTest::newRow("the float after 1 writes as 1") << std::nextafter(1.0f, 2.0f) << "1";
     QTest::newRow("float of 9.95") << 9.95f << "9.95";
     QTest::newRow("largest plain") << 9999999.0f << "9999999";
     QTest::newRow("first with exponent") << 1e7f << "1E+07";

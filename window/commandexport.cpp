@@ -44,6 +44,10 @@ int exportFromCommandLine(const Options &options)
         return 1;
     }
 
+    // No plug-in is needed, and QImageWriter, even with its format named,
+    // would load every image-format plug-in (Qt SVG's with its library) to
+    // ask whether one of them would rather write the PNG.
+    QCoreApplication::setLibraryPaths({});
     const ExportPicture picture{surface.displayList(), FormLayout::plotSize(), ratio};
     const auto write = [&](QIODevice &device) {
         return writeExport(options.format, picture, device);
