@@ -57,11 +57,13 @@ int main(int argc, char *argv[])
     presetWindow(form, options);
     form.show();
     const int status = QApplication::exec();
-    // Nothing is left to save, and the system takes back all the process
-    // holds, so it leaves without taking the application down. That also
-    // steps around Qt 6.4's Wayland platform, whose teardown now and then
-    // hangs after the window has closed: ~QWaylandDisplay waits for its event
-    // thread, which waits in wl_display_read_events for a read that never ends.
-    std::fflush(nullptr);
-    std::_Exit(status);
+    // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits
+    // for an event thread stuck in wl_display_read_events); nothing is left
+    // to save, so there it is skipped. On X11 it must run: it hands the
+    // clipboard to a clipboard manager.
+    if (QApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
