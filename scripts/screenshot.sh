@@ -9,7 +9,7 @@ set -euo pipefail
 # repository.
 self=$(realpath "$0")
 root=$(dirname "$(dirname "$self")")
-program=${1:-$root/build/release/window/wave-interference}
+program=${1:-$root/build/release/app/wave-interference}
 [[ $program != */* ]] || program=$(realpath -m "$program")
 output=$(realpath -m "${2:-$root/docs/screenshot.png}")
 cd "$root"

@@ -12,7 +12,7 @@ root=$(dirname "$(dirname "$self")")
 runs=${1:-21}
 build=$(realpath -m "${2:-$root/build/release}")
 cd "$root"
-program=$build/window/wave-interference
+program=$build/app/wave-interference
 baseline=$build/bench/baseline-window
 # Plot's centre in the window, from the layout table.
 plot_at=$("$build/window/wave-layout" Command1)

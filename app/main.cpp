@@ -1,6 +1,7 @@
 #include "commandexport.h"
 #include "commandline.h"
 #include "form1.h"
+#include "presets.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     Form1 form;
-    presetWindow(form, options);
+    presetWindow(form, options.texts, options.waves, options.plot);
     form.show();
     const int status = QApplication::exec();
     // Nothing is left to save, and the system takes back all the process
