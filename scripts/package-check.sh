@@ -47,7 +47,7 @@ start_and_exit() {
     # leaves would drop the program's connection while it is still connecting.
     # Exit's centre in the window, from the layout table.
     local exit_at
-    exit_at=$("$build/window/wave-layout" Command2)
+    exit_at=$("$build/tests/support/wave-layout" Command2)
     xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c '
         "$1" &
         pid=$!

@@ -27,7 +27,7 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --name "Simulating Wave interference" | head -1)
 sleep 0.5
 # Plot's centre in the window, from the layout table.
-plot_at=$("$root/build/release/window/wave-layout" Command1)
+plot_at=$("$root/build/release/tests/support/wave-layout" Command1)
 # shellcheck disable=SC2086 # "x y"
 xdotool mousemove --window "$window" $plot_at click 1
 sleep 0.3

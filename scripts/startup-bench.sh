@@ -15,7 +15,7 @@ cd "$root"
 program=$build/app/wave-interference
 baseline=$build/bench/baseline-window
 # Plot's centre in the window, from the layout table.
-plot_at=$("$build/window/wave-layout" Command1)
+plot_at=$("$build/tests/support/wave-layout" Command1)
 [[ -x $program && -x $baseline ]] || {
     echo "build first: scripts/setup.sh --tests" >&2
     exit 1
