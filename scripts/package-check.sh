@@ -32,6 +32,12 @@ trap 'rm -rf "$stage"' EXIT
 dpkg-deb -x "$deb" "$stage"
 desktop-file-validate "$stage"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+# The build makes the manual page only where it finds help2man.
+if [[ ! -s $stage/usr/share/man/man1/wave-interference.1.gz ]]; then
+    echo "package-check: the package has no manual page; install help2man" \
+         "(scripts/setup.sh --tests) and configure the build again" >&2
+    exit 1
+fi
 changelog_version=$(gzip -dc "$stage"/usr/share/doc/wave-interference/changelog.Debian.gz |
     dpkg-parsechangelog -l - -S Version)
 if [[ $changelog_version != "$(dpkg-deb -f "$deb" Version)" ]]; then
