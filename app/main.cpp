@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
         print(stdout, CommandLine::versionText());
         return 0;
     case CommandLine::Result::Error:
-        print(stderr, commandLine.errorText() + QStringLiteral("\n\n") + commandLine.helpText());
+        print(stderr, commandLine.usageErrorText());
         return 2;
     case CommandLine::Result::Run:
         break;

@@ -9,6 +9,7 @@
 namespace {
 
 const QString Program = QStringLiteral(WAVE_PROGRAM);
+const QString TryHelp = QStringLiteral("Try 'wave-interference --help' for more information.");
 
 struct Run
 {
@@ -17,14 +18,19 @@ struct Run
     QByteArray err;
 };
 
-Run run(const QStringList &arguments, const QString &folder)
+void prepare(QProcess &process, const QString &folder)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+}
+
+Run run(const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    prepare(process, folder);
     process.start(Program, arguments);
     Run result;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
@@ -47,6 +53,7 @@ private slots:
     void refusedPlotWritesNothing();
     void dashWritesToStandardOutput_data();
     void dashWritesToStandardOutput();
+    void helpKeepsEachParenthesisOnALine();
 
 private:
     QTemporaryDir m_dir;
@@ -68,12 +75,21 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "wave-interference 1.0.0\n"
                                << ""
                                << "";
-    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << "" << usage << "";
-    QTest::newRow("argument without option") << QStringList{"plot.png"} << 2 << "" << usage << "";
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << ""
+                                    << "Unknown option 'colour'"
+                                    << "";
+    QTest::newRow("--help-all is Qt's, not ours") << QStringList{"--help-all"} << 2 << ""
+                                                  << "Unknown option 'help-all'"
+                                                  << "";
+    QTest::newRow("argument without option") << QStringList{"plot.png"} << 2 << ""
+                                             << "plot.png"
+                                             << "";
     QTest::newRow("wave switch neither on nor off") << QStringList{"--wave1", "yes"} << 2 << ""
                                                     << "--wave1"
                                                     << "";
-    QTest::newRow("option without its value") << QStringList{"--phase"} << 2 << "" << usage << "";
+    QTest::newRow("option without its value") << QStringList{"--phase"} << 2 << ""
+                                              << "--phase"
+                                              << "";
     QTest::newRow("pixel ratio above 4")
         << QStringList{"--export", "a.png", "--pixel-ratio", "5"} << 2 << ""
         << "--pixel-ratio"
@@ -86,10 +102,12 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--format", "gif"} << 2 << ""
         << "--format"
         << "";
-    QTest::newRow("extension of no format")
-        << QStringList{"--export", "a.txt"} << 2 << "" << usage << "";
-    QTest::newRow("format without export")
-        << QStringList{"--format", "svg"} << 2 << "" << usage << "";
+    QTest::newRow("extension of no format") << QStringList{"--export", "a.txt"} << 2 << ""
+                                            << "a.txt"
+                                            << "";
+    QTest::newRow("format without export") << QStringList{"--format", "svg"} << 2 << ""
+                                           << "--format"
+                                           << "";
     QTest::newRow("format overrides the extension")
         << QStringList{"--export", "a.txt", "--format", "csv"} << 0 << ""
         << ""
@@ -121,8 +139,15 @@ void TestCommandLine::statusAndOutput()
              result.err.constData());
     if (status == 0)
         QVERIFY2(result.err.isEmpty(), result.err.constData());
-    if (status == 2)
+    if (status == 2) {
+        // What was wrong on one line, then where to read on; not the whole help.
         QVERIFY(result.out.isEmpty());
+        const QStringList lines = QString::fromLocal8Bit(result.err).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith("wave-interference: "), qPrintable(lines[0]));
+        QCOMPARE(lines[1], TryHelp);
+        QCOMPARE(lines[2], QString());
+    }
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
     if (written.endsWith(".csv") || written == "a.txt")
@@ -166,6 +191,22 @@ void TestCommandLine::dashWritesToStandardOutput()
     QVERIFY(!toOutput.out.isEmpty());
     QVERIFY(toOutput.out == file.readAll());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"file." + format});
+}
+
+// QCommandLineParser wraps descriptions at spaces, so a parenthesis opened
+// at the end of a line would part "(-" from what it stands for.
+void TestCommandLine::helpKeepsEachParenthesisOnALine()
+{
+    QTemporaryDir folder;
+    const Run result = run({"--help"}, folder.path());
+    QCOMPARE(result.status, 0);
+    const QStringList lines = QString::fromLocal8Bit(result.out).split('\n');
+    QVERIFY(lines.size() > 10);
+    for (const QString &line : lines) {
+        QVERIFY2(!line.endsWith("(-") && !line.endsWith('('), qPrintable(line));
+        QVERIFY2(!line.trimmed().startsWith("for standard output"), qPrintable(line));
+    }
+    QVERIFY(result.out.contains("(or standard output for -)"));
 }
 
 QTEST_MAIN(TestCommandLine)
