@@ -161,6 +161,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         return fail(tr("--export - needs --format"));
     }
     m_options.format = *format;
+    if (m_options.format != ExportFormat::Png && m_parser.isSet(QStringLiteral("pixel-ratio")))
+        return fail(tr("--pixel-ratio is for a PNG export"));
 
     if (m_parser.isSet(QStringLiteral("pixel-ratio"))) {
         const QString text = m_parser.value(QStringLiteral("pixel-ratio"));

@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Program = QStringLiteral(WAVE_PROGRAM);
@@ -41,6 +46,50 @@ Run run(const QStringList &arguments, const QString &folder)
     return result;
 }
 
+// The same with standard output on a pseudo-terminal, as when the user runs
+// the program at a shell prompt; what reached the terminal goes to *shown.
+Run runOnTerminal(const QStringList &arguments, const QString &folder, QByteArray *shown)
+{
+    Run result;
+    int terminal = -1;
+    int device = -1;
+    if (openpty(&terminal, &device, nullptr, nullptr, nullptr) != 0)
+        return result;
+    // Raw, so that the bytes arrive as written, without \n turned into \r\n.
+    termios mode{};
+    tcgetattr(device, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(device, TCSANOW, &mode);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    fcntl(device, F_SETFD, FD_CLOEXEC);
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+            shown->append(buffer, n);
+    };
+
+    QProcess process;
+    prepare(process, folder);
+    process.setChildProcessModifier([device] { ::dup2(device, STDOUT_FILENO); });
+    process.start(Program, arguments);
+    ::close(device);
+    // Read as it comes, since a full terminal would hold the program up.
+    const QDeadlineTimer deadline(30000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        process.waitForFinished(20);
+        drain();
+    }
+    drain();
+    ::close(terminal);
+    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -53,6 +102,8 @@ private slots:
     void refusedPlotWritesNothing();
     void dashWritesToStandardOutput_data();
     void dashWritesToStandardOutput();
+    void terminalGetsNoImage_data();
+    void terminalGetsNoImage();
     void helpKeepsEachParenthesisOnALine();
 
 private:
@@ -90,12 +141,35 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("option without its value") << QStringList{"--phase"} << 2 << ""
                                               << "--phase"
                                               << "";
-    QTest::newRow("pixel ratio above 4")
-        << QStringList{"--export", "a.png", "--pixel-ratio", "5"} << 2 << ""
+    QTest::newRow("pixel ratio 1, the smallest")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "1"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("pixel ratio 4, the largest")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "4"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("pixel ratio just below 1")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "0.99"} << 2 << ""
+        << "--pixel-ratio"
+        << "";
+    QTest::newRow("pixel ratio just above 4")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "4.01"} << 2 << ""
         << "--pixel-ratio"
         << "";
     QTest::newRow("pixel ratio not a number")
         << QStringList{"--export", "a.png", "--pixel-ratio", "two"} << 2 << ""
+        << "--pixel-ratio"
+        << "";
+    QTest::newRow("pixel ratio without export") << QStringList{"--pixel-ratio", "2"} << 2 << ""
+                                                << "--pixel-ratio"
+                                                << "";
+    QTest::newRow("pixel ratio for an SVG")
+        << QStringList{"--export", "a.svg", "--pixel-ratio", "2"} << 2 << ""
+        << "--pixel-ratio"
+        << "";
+    QTest::newRow("pixel ratio for a CSV by --format")
+        << QStringList{"--export", "-", "--format", "csv", "--pixel-ratio", "2"} << 2 << ""
         << "--pixel-ratio"
         << "";
     QTest::newRow("unknown format")
@@ -191,6 +265,49 @@ void TestCommandLine::dashWritesToStandardOutput()
     QVERIFY(!toOutput.out.isEmpty());
     QVERIFY(toOutput.out == file.readAll());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"file." + format});
+}
+
+// gzip's rule: binary data is not written to a terminal, text is.
+void TestCommandLine::terminalGetsNoImage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("sameAs"); // the file whose bytes the terminal shows, if any
+
+    QTest::newRow("PNG refused") << QStringList{"--export", "-", "--format", "png"} << 1 << "";
+    QTest::newRow("SVG written") << QStringList{"--export", "-", "--format", "svg"} << 0
+                                 << "file.svg";
+    QTest::newRow("CSV written") << QStringList{"--export", "-", "--format", "csv"} << 0
+                                 << "file.csv";
+    QTest::newRow("PNG to a file, the terminal aside")
+        << QStringList{"--export", "file.png"} << 0 << "";
+}
+
+void TestCommandLine::terminalGetsNoImage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, sameAs);
+
+    QTemporaryDir folder;
+    QByteArray shown;
+    const Run result = runOnTerminal(arguments, folder.path(), &shown);
+    QCOMPARE(result.status, status);
+    if (status == 1) {
+        QCOMPARE(result.err, QByteArray("standard output: a PNG is not written to a terminal; "
+                                        "redirect it to a file or a pipe\n"));
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    } else {
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+    }
+    if (sameAs.isEmpty()) {
+        QCOMPARE(shown, QByteArray());
+        return;
+    }
+    QCOMPARE(run({"--export", sameAs}, folder.path()).status, 0);
+    QFile file(folder.filePath(sameAs));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(shown == file.readAll());
 }
 
 // QCommandLineParser wraps descriptions at spaces, so a parenthesis opened
