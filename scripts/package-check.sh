@@ -49,12 +49,10 @@ fi
 # start_and_exit PROGRAM: starts it in a fresh X server, presses Exit and
 # returns the program's exit status.
 start_and_exit() {
-    # -noreset: see scripts/startup-bench.sh; a reset as the last xdotool
-    # leaves would drop the program's connection while it is still connecting.
     # Exit's centre in the window, from the layout table.
     local exit_at
     exit_at=$("$build/tests/support/wave-layout" Command2)
-    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c '
+    "$root/tests/xvfb-run.sh" -- bash -c '
         "$1" &
         pid=$!
         for _ in $(seq 500); do

@@ -2,7 +2,7 @@
 # Starts the program in a fresh X server, presses Plot at the defaults and
 # saves a screenshot of the window.
 #   scripts/screenshot.sh [program] [output.png]
-# Needs xvfb, xdotool and imagemagick (import).
+# Needs xvfb, xauth, xdotool and imagemagick (import).
 set -euo pipefail
 # Paths given on the command line are taken from where the user started (a
 # program named without a folder is looked up in PATH); the defaults are in the
@@ -16,8 +16,7 @@ cd "$root"
 mkdir -p "$(dirname "$output")"
 
 if [[ -z "${WAVE_SCREENSHOT_INNER:-}" ]]; then
-    # -noreset: see scripts/startup-bench.sh.
-    exec env WAVE_SCREENSHOT_INNER=1 xvfb-run -a -s "-screen 0 1100x700x24 -dpi 96 -noreset" \
+    exec env WAVE_SCREENSHOT_INNER=1 "$root/tests/xvfb-run.sh" --screen 1100x700x24 -- \
         "$self" "$program" "$output"
 fi
 
