@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <fcntl.h>
 #include <pty.h>
 #include <termios.h>
@@ -64,9 +65,9 @@ Run runOnTerminal(const QStringList &arguments, const QString &folder, QByteArra
     fcntl(terminal, F_SETFD, FD_CLOEXEC);
     fcntl(device, F_SETFD, FD_CLOEXEC);
     const auto drain = [&] {
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
-            shown->append(buffer, n);
+        std::array<char, 4096> buffer{};
+        for (ssize_t n; (n = ::read(terminal, buffer.data(), buffer.size())) > 0;)
+            shown->append(buffer.data(), n);
     };
 
     QProcess process;
