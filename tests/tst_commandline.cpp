@@ -312,7 +312,7 @@ void TestCommandLine::terminalGetsNoImage()
 }
 
 // QCommandLineParser wraps descriptions at spaces, so a parenthesis opened
-// at the end of a line would part "(-" from what it stands for.
+// at the end of a line would cut "(-" off from what it stands for.
 void TestCommandLine::helpKeepsEachParenthesisOnALine()
 {
     QTemporaryDir folder;
