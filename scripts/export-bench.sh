@@ -17,7 +17,7 @@ if [[ ${1:-} == --check ]]; then
 fi
 rounds=${1:-31}
 build=${2:-build/release}
-program=$build/window/wave-interference
+program=$build/app/wave-interference
 python=/usr/bin/python3 # Debian's, which has matplotlib
 [[ -x $program ]] || { echo "build first: scripts/setup.sh --tests" >&2; exit 1; }
 command -v gnuplot >/dev/null || { echo "gnuplot is missing (gnuplot-nox)" >&2; exit 1; }

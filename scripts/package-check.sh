@@ -32,6 +32,12 @@ trap 'rm -rf "$stage"' EXIT
 dpkg-deb -x "$deb" "$stage"
 desktop-file-validate "$stage"/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$stage"/usr/share/metainfo/*.metainfo.xml
+# The build makes the manual page only where it finds help2man.
+if [[ ! -s $stage/usr/share/man/man1/wave-interference.1.gz ]]; then
+    echo "package-check: the package has no manual page; install help2man" \
+         "(scripts/setup.sh --tests) and configure the build again" >&2
+    exit 1
+fi
 changelog_version=$(gzip -dc "$stage"/usr/share/doc/wave-interference/changelog.Debian.gz |
     dpkg-parsechangelog -l - -S Version)
 if [[ $changelog_version != "$(dpkg-deb -f "$deb" Version)" ]]; then
@@ -43,12 +49,10 @@ fi
 # start_and_exit PROGRAM: starts it in a fresh X server, presses Exit and
 # returns the program's exit status.
 start_and_exit() {
-    # -noreset: see scripts/startup-bench.sh; a reset as the last xdotool
-    # leaves would drop the program's connection while it is still connecting.
     # Exit's centre in the window, from the layout table.
     local exit_at
-    exit_at=$("$build/window/wave-layout" Command2)
-    xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" bash -c '
+    exit_at=$("$build/tests/support/wave-layout" Command2)
+    "$root/tests/xvfb-run.sh" -- bash -c '
         "$1" &
         pid=$!
         for _ in $(seq 500); do

@@ -1,18 +1,33 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 (only what is missing), then
-# configures and builds the project in Release into build/release.
-#   scripts/setup.sh            packages to build and run the program
-#   scripts/setup.sh --tests    also those the tests need
+# configures the project in Release in build/release and builds it.
+#   scripts/setup.sh [--tests] [--no-build]
+#     --tests      also the packages the tests need, and the benchmarks
+#     --no-build   configure only (scripts/run.sh builds just the program)
+# The program's path and the tests' configure build/release alike, warnings
+# as errors in both, so that neither recompiles what the other built; the
+# benchmarks are only added to it, which changes no compile command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation help2man)
-bench=OFF
-if [[ "${1:-}" == "--tests" ]]; then
+tests=no
+build=yes
+for argument in "$@"; do
+    case $argument in
+    --tests) tests=yes ;;
+    --no-build) build=no ;;
+    *) echo "usage: $0 [--tests] [--no-build]" >&2; exit 2 ;;
+    esac
+done
+
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+options=(-DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
+if [[ $tests == yes ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
               libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian weston
-              qt6-wayland libweston-10-dev x11-utils librsvg2-bin gnuplot-nox python3-matplotlib)
-    bench=ON
+              qt6-wayland libweston-10-dev x11-utils librsvg2-bin gnuplot-nox python3-matplotlib
+              help2man)
+    options+=(-DWAVE_BENCH=ON)
 fi
 
 missing=()
@@ -28,8 +43,7 @@ if ((${#missing[@]})); then
         "${missing[@]}"
 fi
 
-werror=OFF
-[[ "${CI:-}" == "true" || "${1:-}" == "--tests" ]] && werror=ON
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR="$werror" -DWAVE_BENCH="$bench" \
-    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-cmake --build build/release --parallel "$(nproc)"
+cmake -S . -B build/release "${options[@]}"
+if [[ $build == yes ]]; then
+    cmake --build build/release --parallel "$(nproc)"
+fi

@@ -3,7 +3,7 @@
 # under Xvfb and reports, for each, the median time from launch to its window
 # being mapped and the median resident memory (after a Plot, for the program).
 #   scripts/startup-bench.sh [runs [build-dir]]    (default 21, build/release)
-# Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xdotool.
+# Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xauth, xdotool.
 set -euo pipefail
 # A build folder given on the command line is taken from where the user
 # started; the default is the repository's.
@@ -12,23 +12,18 @@ root=$(dirname "$(dirname "$self")")
 runs=${1:-21}
 build=$(realpath -m "${2:-$root/build/release}")
 cd "$root"
-program=$build/window/wave-interference
+program=$build/app/wave-interference
 baseline=$build/bench/baseline-window
 # Plot's centre in the window, from the layout table.
-plot_at=$("$build/window/wave-layout" Command1)
+plot_at=$("$build/tests/support/wave-layout" Command1)
 [[ -x $program && -x $baseline ]] || {
     echo "build first: scripts/setup.sh --tests" >&2
     exit 1
 }
 
-# -noreset: by default Xvfb resets itself whenever its last client leaves, and
-# the reset drops every connection still in its handshake. Each xdotool below
-# is a short-lived client of its own; when one of them was the only client and
-# leaves while a program just launched is still connecting, that program loses
-# its connection and Qt aborts with "could not connect to display".
+# On an X server of its own (which never resets: see tests/xvfb-run.sh).
 if [[ -z "${WAVE_BENCH_INNER:-}" ]]; then
-    exec env WAVE_BENCH_INNER=1 xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96 -noreset" \
-        "$self" "$runs" "$build"
+    exec env WAVE_BENCH_INNER=1 "$root/tests/xvfb-run.sh" -- "$self" "$runs" "$build"
 fi
 
 logs=$(mktemp -d)

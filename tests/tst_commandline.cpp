@@ -6,9 +6,16 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Program = QStringLiteral(WAVE_PROGRAM);
+const QString TryHelp = QStringLiteral("Try 'wave-interference --help' for more information.");
 
 struct Run
 {
@@ -17,17 +24,66 @@ struct Run
     QByteArray err;
 };
 
-Run run(const QStringList &arguments, const QString &folder)
+void prepare(QProcess &process, const QString &folder)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
+}
+
+Run run(const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    prepare(process, folder);
     process.start(Program, arguments);
     Run result;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+// The same with standard output on a pseudo-terminal, as when the user runs
+// the program at a shell prompt; what reached the terminal goes to *shown.
+Run runOnTerminal(const QStringList &arguments, const QString &folder, QByteArray *shown)
+{
+    Run result;
+    int terminal = -1;
+    int device = -1;
+    if (openpty(&terminal, &device, nullptr, nullptr, nullptr) != 0)
+        return result;
+    // Raw, so that the bytes arrive as written, without \n turned into \r\n.
+    termios mode{};
+    tcgetattr(device, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(device, TCSANOW, &mode);
+    fcntl(terminal, F_SETFL, O_NONBLOCK);
+    fcntl(terminal, F_SETFD, FD_CLOEXEC);
+    fcntl(device, F_SETFD, FD_CLOEXEC);
+    const auto drain = [&] {
+        std::array<char, 4096> buffer{};
+        for (ssize_t n; (n = ::read(terminal, buffer.data(), buffer.size())) > 0;)
+            shown->append(buffer.data(), n);
+    };
+
+    QProcess process;
+    prepare(process, folder);
+    process.setChildProcessModifier([device] { ::dup2(device, STDOUT_FILENO); });
+    process.start(Program, arguments);
+    ::close(device);
+    // Read as it comes, since a full terminal would hold the program up.
+    const QDeadlineTimer deadline(30000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        process.waitForFinished(20);
+        drain();
+    }
+    drain();
+    ::close(terminal);
+    if (process.state() != QProcess::NotRunning || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.status = process.exitCode();
     result.out = process.readAllStandardOutput();
@@ -47,6 +103,9 @@ private slots:
     void refusedPlotWritesNothing();
     void dashWritesToStandardOutput_data();
     void dashWritesToStandardOutput();
+    void terminalGetsNoImage_data();
+    void terminalGetsNoImage();
+    void helpKeepsEachParenthesisOnALine();
 
 private:
     QTemporaryDir m_dir;
@@ -68,14 +127,35 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("--version") << QStringList{"--version"} << 0 << "wave-interference 1.0.0\n"
                                << ""
                                << "";
-    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << "" << usage << "";
-    QTest::newRow("argument without option") << QStringList{"plot.png"} << 2 << "" << usage << "";
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << ""
+                                    << "Unknown option 'colour'"
+                                    << "";
+    QTest::newRow("--help-all is Qt's, not ours") << QStringList{"--help-all"} << 2 << ""
+                                                  << "Unknown option 'help-all'"
+                                                  << "";
+    QTest::newRow("argument without option") << QStringList{"plot.png"} << 2 << ""
+                                             << "plot.png"
+                                             << "";
     QTest::newRow("wave switch neither on nor off") << QStringList{"--wave1", "yes"} << 2 << ""
                                                     << "--wave1"
                                                     << "";
-    QTest::newRow("option without its value") << QStringList{"--phase"} << 2 << "" << usage << "";
-    QTest::newRow("pixel ratio above 4")
-        << QStringList{"--export", "a.png", "--pixel-ratio", "5"} << 2 << ""
+    QTest::newRow("option without its value") << QStringList{"--phase"} << 2 << ""
+                                              << "--phase"
+                                              << "";
+    QTest::newRow("pixel ratio 1, the smallest")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "1"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("pixel ratio 4, the largest")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "4"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("pixel ratio just below 1")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "0.99"} << 2 << ""
+        << "--pixel-ratio"
+        << "";
+    QTest::newRow("pixel ratio just above 4")
+        << QStringList{"--export", "a.png", "--pixel-ratio", "4.01"} << 2 << ""
         << "--pixel-ratio"
         << "";
     QTest::newRow("pixel ratio 4, the largest")
@@ -90,14 +170,27 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--pixel-ratio", "two"} << 2 << ""
         << "--pixel-ratio"
         << "";
+    QTest::newRow("pixel ratio without export") << QStringList{"--pixel-ratio", "2"} << 2 << ""
+                                                << "--pixel-ratio"
+                                                << "";
+    QTest::newRow("pixel ratio for an SVG")
+        << QStringList{"--export", "a.svg", "--pixel-ratio", "2"} << 2 << ""
+        << "--pixel-ratio"
+        << "";
+    QTest::newRow("pixel ratio for a CSV by --format")
+        << QStringList{"--export", "-", "--format", "csv", "--pixel-ratio", "2"} << 2 << ""
+        << "--pixel-ratio"
+        << "";
     QTest::newRow("unknown format")
         << QStringList{"--export", "a.png", "--format", "gif"} << 2 << ""
         << "--format"
         << "";
-    QTest::newRow("extension of no format")
-        << QStringList{"--export", "a.txt"} << 2 << "" << usage << "";
-    QTest::newRow("format without export")
-        << QStringList{"--format", "svg"} << 2 << "" << usage << "";
+    QTest::newRow("extension of no format") << QStringList{"--export", "a.txt"} << 2 << ""
+                                            << "a.txt"
+                                            << "";
+    QTest::newRow("format without export") << QStringList{"--format", "svg"} << 2 << ""
+                                           << "--format"
+                                           << "";
     QTest::newRow("format overrides the extension")
         << QStringList{"--export", "a.txt", "--format", "csv"} << 0 << ""
         << ""
@@ -129,8 +222,15 @@ void TestCommandLine::statusAndOutput()
              result.err.constData());
     if (status == 0)
         QVERIFY2(result.err.isEmpty(), result.err.constData());
-    if (status == 2)
+    if (status == 2) {
+        // What was wrong on one line, then where to read on; not the whole help.
         QVERIFY(result.out.isEmpty());
+        const QStringList lines = QString::fromLocal8Bit(result.err).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines[0].startsWith("wave-interference: "), qPrintable(lines[0]));
+        QCOMPARE(lines[1], TryHelp);
+        QCOMPARE(lines[2], QString());
+    }
     const QStringList files = QDir(folder.path()).entryList(QDir::Files);
     QCOMPARE(files, written.isEmpty() ? QStringList() : QStringList{written});
     if (written.endsWith(".csv") || written == "a.txt")
@@ -174,6 +274,65 @@ void TestCommandLine::dashWritesToStandardOutput()
     QVERIFY(!toOutput.out.isEmpty());
     QVERIFY(toOutput.out == file.readAll());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"file." + format});
+}
+
+// gzip's rule: binary data is not written to a terminal, text is.
+void TestCommandLine::terminalGetsNoImage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("sameAs"); // the file whose bytes the terminal shows, if any
+
+    QTest::newRow("PNG refused") << QStringList{"--export", "-", "--format", "png"} << 1 << "";
+    QTest::newRow("SVG written") << QStringList{"--export", "-", "--format", "svg"} << 0
+                                 << "file.svg";
+    QTest::newRow("CSV written") << QStringList{"--export", "-", "--format", "csv"} << 0
+                                 << "file.csv";
+    QTest::newRow("PNG to a file, the terminal aside")
+        << QStringList{"--export", "file.png"} << 0 << "";
+}
+
+void TestCommandLine::terminalGetsNoImage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, sameAs);
+
+    QTemporaryDir folder;
+    QByteArray shown;
+    const Run result = runOnTerminal(arguments, folder.path(), &shown);
+    QCOMPARE(result.status, status);
+    if (status == 1) {
+        QCOMPARE(result.err, QByteArray("standard output: a PNG is not written to a terminal; "
+                                        "redirect it to a file or a pipe\n"));
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    } else {
+        QVERIFY2(result.err.isEmpty(), result.err.constData());
+    }
+    if (sameAs.isEmpty()) {
+        QCOMPARE(shown, QByteArray());
+        return;
+    }
+    QCOMPARE(run({"--export", sameAs}, folder.path()).status, 0);
+    QFile file(folder.filePath(sameAs));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(shown == file.readAll());
+}
+
+// QCommandLineParser wraps descriptions at spaces, so a parenthesis opened
+// at the end of a line would cut "(-" off from what it stands for.
+void TestCommandLine::helpKeepsEachParenthesisOnALine()
+{
+    QTemporaryDir folder;
+    const Run result = run({"--help"}, folder.path());
+    QCOMPARE(result.status, 0);
+    const QStringList lines = QString::fromLocal8Bit(result.out).split('\n');
+    QVERIFY(lines.size() > 10);
+    for (const QString &line : lines) {
+        QVERIFY2(!line.endsWith("(-") && !line.endsWith('('), qPrintable(line));
+        QVERIFY2(!line.trimmed().startsWith("for standard output"), qPrintable(line));
+    }
+    QVERIFY(result.out.contains("(or standard output for -)"));
 }
 
 QTEST_MAIN(TestCommandLine)

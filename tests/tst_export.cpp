@@ -13,6 +13,7 @@
 #include "ploterror.h"
 #include "plotmenu.h"
 #include "plotmessage.h"
+#include "presets.h"
 #include "rasterpicture.h"
 #include "scalemap.h"
 #include "wavesettings.h"
@@ -480,9 +481,8 @@ void TestExport::setState(const QStringList &options)
     CommandLine commandLine;
     QVERIFY(commandLine.parse(QStringList{"wave-interference"} + options) ==
             CommandLine::Result::Run);
-    Options preset = commandLine.options();
-    preset.plot = false;
-    presetWindow(*m_form, preset);
+    const Options &preset = commandLine.options();
+    presetWindow(*m_form, preset.texts, preset.waves, false);
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
 }
 
@@ -1083,7 +1083,8 @@ void TestExport::presetsGoIntoTheWindow()
     QCOMPARE(commandLine.parse({"wave-interference", "--frequency1", "2Hz", "--amplitude2", " 3e",
                                 "--phase", "", "--wave1", "off", "--plot"}),
              CommandLine::Result::Run);
-    presetWindow(*m_form, commandLine.options());
+    const Options &options = commandLine.options();
+    presetWindow(*m_form, options.texts, options.waves, options.plot);
     // As given: the lenient reading is Plot's.
     QCOMPARE(m_form->Text1->text(), QString("2Hz"));
     QCOMPARE(m_form->Text2->text(), QString("1"));

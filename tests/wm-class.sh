@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Docks and task switchers on X11 tie a window to its desktop entry by the
 # window's class (WM_CLASS) against the entry's StartupWMClass. Starts the
-# program on an Xvfb of its own, reads its window's WM_CLASS with xprop and
-# compares it with the entry's StartupWMClass.
-#   tests/wm-class.sh PROGRAM DESKTOP-ENTRY
-# Xvfb picks a free display itself (-displayfd), so runs beside other X
-# servers, or other runs of this script, cannot take the same one.
+# program on the X server of DISPLAY, reads its window's WM_CLASS with xprop
+# and compares it with the entry's StartupWMClass.
+#   tests/xvfb-run.sh -- tests/wm-class.sh PROGRAM DESKTOP-ENTRY
 set -euo pipefail
 program=$1
 entry=$2
@@ -16,37 +14,18 @@ if [[ -z $expected ]]; then
     exit 1
 fi
 
-folder=$(mktemp -d)
-xvfb_pid=
 pid=
 stop() {
-    for p in $pid $xvfb_pid; do
-        kill "$p" 2>/dev/null || true
-        wait "$p" 2>/dev/null || true
-    done
-    rm -rf "$folder"
+    if [[ -n $pid ]]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    fi
 }
 trap stop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-setpriv --pdeathsig KILL Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-    3>"$folder/display" 2>"$folder/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 500); do
-    [[ -s $folder/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.02
-done
-if [[ ! -s $folder/display ]]; then
-    echo "wm-class: Xvfb did not start" >&2
-    cat "$folder/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=:$(head -1 "$folder/display")
 export QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
 setpriv --pdeathsig TERM "$program" &
 pid=$!
 

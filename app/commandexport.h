@@ -3,10 +3,11 @@
 struct Options;
 
 // The export the command line asks for: PlotWaves with the options' values
-// on a raster surface the size of the plot area, then the picture written by
-// the same writer the window's Save uses. No window, no display.
+// on a surface the size of the plot area, then the picture written by the
+// same writer the window's Save uses. No window, no display.
 //
 // Returns the exit status: 0 when written; 1 when the plot is refused (the
 // window's message goes to standard error and nothing is written) or the
-// file cannot be written (the reason goes to standard error).
+// file cannot be written (the reason goes to standard error), a PNG to a
+// terminal included.
 int exportFromCommandLine(const Options &options);

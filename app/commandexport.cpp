@@ -27,6 +27,20 @@ void printError(const QString &message)
 
 int exportFromCommandLine(const Options &options)
 {
+    const QString &path = *options.exportPath;
+    const bool toOutput = path == QLatin1String("-");
+    const QString standardOutput = QCoreApplication::translate("CommandLine", "standard output");
+    // As gzip does: binary data on a terminal is noise, and can leave it in
+    // a state the user has to reset.
+    if (toOutput && options.format == ExportFormat::Png && isatty(STDOUT_FILENO)) {
+        printError(QCoreApplication::translate("CommandLine", "%1: %2")
+                       .arg(standardOutput,
+                            QCoreApplication::translate(
+                                "CommandLine", "a PNG is not written to a terminal; redirect "
+                                               "it to a file or a pipe")));
+        return 1;
+    }
+
     WaveSettings settings;
     for (std::size_t i = 0; i < settings.texts.size(); ++i)
         if (options.texts[i])
@@ -52,9 +66,8 @@ int exportFromCommandLine(const Options &options)
     const auto write = [&](QIODevice &device) {
         return writeExport(options.format, picture, device);
     };
-    const QString &path = *options.exportPath;
     QString failure;
-    if (path == QLatin1String("-")) {
+    if (toOutput) {
         QFile out;
         if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly) || !write(out) || !out.flush())
             failure = out.errorString();
@@ -63,10 +76,7 @@ int exportFromCommandLine(const Options &options)
     }
     if (!failure.isEmpty()) {
         printError(QCoreApplication::translate("CommandLine", "%1: %2")
-                       .arg(path == QLatin1String("-")
-                                ? QCoreApplication::translate("CommandLine", "standard output")
-                                : path,
-                            failure));
+                       .arg(toOutput ? standardOutput : path, failure));
         return 1;
     }
     return 0;

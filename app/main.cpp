@@ -1,6 +1,7 @@
 #include "commandexport.h"
 #include "commandline.h"
 #include "form1.h"
+#include "presets.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
         print(stdout, CommandLine::versionText());
         return 0;
     case CommandLine::Result::Error:
-        print(stderr, commandLine.errorText() + QStringLiteral("\n\n") + commandLine.helpText());
+        print(stderr, commandLine.usageErrorText());
         return 2;
     case CommandLine::Result::Run:
         break;
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     Form1 form;
-    presetWindow(form, options);
+    presetWindow(form, options.texts, options.waves, options.plot);
     form.show();
     const int status = QApplication::exec();
     // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits

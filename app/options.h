@@ -7,8 +7,6 @@
 #include <array>
 #include <optional>
 
-class Form1;
-
 // What the command line asks for, read once in main.
 struct Options
 {
@@ -26,7 +24,3 @@ struct Options
     ExportFormat format = ExportFormat::Png;
     double pixelRatio = 1.0;
 };
-
-// Puts the presets into the window's fields and check boxes and, for
-// --plot, presses Plot as soon as the event loop runs.
-void presetWindow(Form1 &form, const Options &options);

@@ -27,6 +27,8 @@ public:
 
     const Options &options() const { return m_options; }
     QString errorText() const { return m_error; }
+    // The error on one line and where to read on, as a usage error is told.
+    QString usageErrorText() const;
     QString helpText() const;
     static QString versionText();
 

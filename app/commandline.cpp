@@ -59,7 +59,10 @@ CommandLine::CommandLine()
            "green, the sum in white. Without --export it opens the window, with the fields "
            "preset as given."));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    m_parser.addHelpOption();
+    // Not addHelpOption(): its --help-all is for Qt's own options, which are
+    // Qt's to document.
+    m_parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                          tr("Displays this help.")));
     m_parser.addVersionOption();
     for (const FieldOption &field : FieldOptions)
         m_parser.addOption(QCommandLineOption(
@@ -76,8 +79,8 @@ CommandLine::CommandLine()
         QCommandLineOption(QStringLiteral("plot"), tr("Press Plot once the window is shown.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("export"),
-        tr("Write the plot to FILE without opening a window (- for standard output) and exit. "
-           "The format comes from the extension: .png, .svg or .csv."),
+        tr("Write the plot to FILE (or standard output for -) without opening a window, and "
+           "exit. The format comes from the extension: .png, .svg or .csv."),
         QStringLiteral("FILE")));
     m_parser.addOption(QCommandLineOption(QStringLiteral("format"),
                                           tr("The format of the export: png, svg or csv."),
@@ -108,8 +111,7 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     };
     if (!m_parser.parse(arguments))
         return fail(m_parser.errorText());
-    // Qt's own options are Qt's to document; --help-all shows ours alike.
-    if (m_parser.isSet(QStringLiteral("help")) || m_parser.isSet(QStringLiteral("help-all")))
+    if (m_parser.isSet(QStringLiteral("help")))
         return Result::Help;
     if (m_parser.isSet(QStringLiteral("version")))
         return Result::Version;
@@ -159,6 +161,8 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         return fail(tr("--export - needs --format"));
     }
     m_options.format = *format;
+    if (m_options.format != ExportFormat::Png && m_parser.isSet(QStringLiteral("pixel-ratio")))
+        return fail(tr("--pixel-ratio is for a PNG export"));
 
     if (m_parser.isSet(QStringLiteral("pixel-ratio"))) {
         const QString text = m_parser.value(QStringLiteral("pixel-ratio"));
@@ -181,6 +185,13 @@ QString CommandLine::helpText() const
     if (start > 0 && end > start)
         text.replace(start, end - start, QLatin1String(ProgramName));
     return text;
+}
+
+QString CommandLine::usageErrorText() const
+{
+    return QLatin1String(ProgramName) + QStringLiteral(": ") + m_error + QLatin1Char('\n') +
+           tr("Try '%1 --help' for more information.").arg(QLatin1String(ProgramName)) +
+           QLatin1Char('\n');
 }
 
 QString CommandLine::versionText()

@@ -1,0 +1,117 @@
+// The command line's export in this very process, with no application object
+// of any kind, in a test linked against the command-line library alone: what
+// an export on a machine without a display rests on.
+#include "commandexport.h"
+#include "commandline.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <link.h>
+
+namespace {
+
+// The plot area's size in logical pixels, which an export is drawn at.
+constexpr QSize PlotSize(969, 417);
+
+QStringList loadedObjects()
+{
+    QStringList names;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            static_cast<QStringList *>(data)->append(QString::fromLocal8Bit(info->dlpi_name));
+            return 0;
+        },
+        &names);
+    return names;
+}
+
+} // namespace
+
+class TestHeadlessExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writes_data();
+    void writes();
+    void refusalWritesNothing();
+    // Last, so that whatever the exports loaded is counted too.
+    void loadsNoWidgets();
+
+private:
+    int exportWith(const QStringList &options);
+
+    QTemporaryDir m_dir;
+};
+
+void TestHeadlessExport::initTestCase()
+{
+    QVERIFY(!QCoreApplication::instance());
+    QVERIFY(m_dir.isValid());
+}
+
+int TestHeadlessExport::exportWith(const QStringList &options)
+{
+    CommandLine commandLine;
+    if (commandLine.parse(QStringList{"wave-interference"} + options) != CommandLine::Result::Run)
+        return -1;
+    return exportFromCommandLine(commandLine.options());
+}
+
+void TestHeadlessExport::writes_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("imageSize"); // invalid for the text formats
+    QTest::addColumn<QByteArray>("start");
+
+    QTest::newRow("png") << QStringList{} << "a.png" << PlotSize << QByteArray("\x89PNG");
+    QTest::newRow("png at ratio 2")
+        << QStringList{"--pixel-ratio", "2"} << "b.png" << PlotSize * 2 << QByteArray("\x89PNG");
+    QTest::newRow("svg") << QStringList{} << "c.svg" << QSize() << QByteArray("<?xml");
+    QTest::newRow("csv, wave 2 off") << QStringList{"--wave2", "off"} << "d.csv" << QSize()
+                                     << QByteArray("x,wave 1,wave 2,sum\n");
+}
+
+void TestHeadlessExport::writes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, file);
+    QFETCH(QSize, imageSize);
+    QFETCH(QByteArray, start);
+
+    const QString path = m_dir.filePath(file);
+    QCOMPARE(exportWith(options + QStringList{"--export", path}), 0);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QVERIFY(bytes.startsWith(start));
+    if (imageSize.isValid())
+        QCOMPARE(QImage::fromData(bytes, "PNG").size(), imageSize);
+    else
+        QVERIFY(bytes.size() > 1000);
+}
+
+void TestHeadlessExport::refusalWritesNothing()
+{
+    const QString path = m_dir.filePath("refused.png");
+    QCOMPARE(exportWith({"--amplitude1", "0", "--wave2", "off", "--export", path}), 1);
+    QVERIFY(!QFile::exists(path));
+}
+
+// Linked with --no-as-needed, so that a widgets library anywhere in the
+// command-line library's dependencies would be loaded here at start.
+void TestHeadlessExport::loadsNoWidgets()
+{
+    const QStringList objects = loadedObjects();
+    QVERIFY(objects.filter("libQt6Core.so").size() == 1);
+    QVERIFY2(objects.filter("libQt6Widgets").isEmpty(), qPrintable(objects.join('\n')));
+}
+
+QTEST_APPLESS_MAIN(TestHeadlessExport)
+#include "tst_headlessexport.moc"
