@@ -64,7 +64,7 @@ void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, q
         if (const auto *stroke = std::get_if<PaintStroke>(&item)) {
             paintStroke(painter, *stroke, ratio);
         } else {
-            const PaintDot &dot = std::get<PaintDot>(item);
+            const auto &dot = std::get<PaintDot>(item);
             const QRectF block(dot.block);
             painter.fillRect(QRectF(block.topLeft() / ratio, block.size() / ratio),
                              toQColor(dot.colour));
