@@ -3,6 +3,7 @@
 #include "displaylist.h"
 #include "form1.h"
 #include "formlayout.h"
+#include "pdffigure.h"
 #include "picturebox.h"
 #include "safefile.h"
 
@@ -35,7 +36,8 @@ PlotMenu::PlotMenu(Form1 *form)
     : QObject(form), m_form(form), m_plot(form->Picture1),
       m_saveImage(new QAction(tr("Save Image…"), this)),
       m_copyImage(new QAction(tr("Copy Image"), this)),
-      m_saveData(new QAction(tr("Save Data…"), this)), m_askForPath(&PlotMenu::showFileDialog),
+      m_saveData(new QAction(tr("Save Data…"), this)),
+      m_exportPdf(new QAction(tr("Export PDF…"), this)), m_askForPath(&PlotMenu::showFileDialog),
       m_folder(QDir::homePath())
 {
     // The Save key works anywhere in the window, not only in the menu.
@@ -46,6 +48,7 @@ PlotMenu::PlotMenu(Form1 *form)
     connect(m_saveImage, &QAction::triggered, this, &PlotMenu::saveImage);
     connect(m_copyImage, &QAction::triggered, this, &PlotMenu::copyImage);
     connect(m_saveData, &QAction::triggered, this, &PlotMenu::saveData);
+    connect(m_exportPdf, &QAction::triggered, this, &PlotMenu::exportPdf);
     m_plot->installEventFilter(this);
     connect(form, &Form1::pictureChanged, this, &PlotMenu::updateActions);
     updateActions();
@@ -145,6 +148,11 @@ void PlotMenu::updateActions()
     m_copyImage->setToolTip(plotted ? tr("Copy the picture to the clipboard") : nothing);
     m_saveData->setEnabled(plotted);
     m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV") : nothing);
+    m_exportPdf->setEnabled(plotted);
+    m_exportPdf->setToolTip(plotted ? tr("Save the picture as a PDF page") : nothing);
+    // The status bar shows what a menu item does while the pointer is on it.
+    for (QAction *action : {m_saveImage, m_copyImage, m_saveData, m_exportPdf})
+        action->setStatusTip(action->toolTip());
 }
 
 PlotMenu::FileChoice PlotMenu::askForPath(const QString &caption, const QString &fileName,
@@ -156,28 +164,59 @@ PlotMenu::FileChoice PlotMenu::askForPath(const QString &caption, const QString 
     return choice;
 }
 
+namespace {
+
+bool isPdfPath(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void PlotMenu::saveImage()
 {
     if (!m_saveImage->isEnabled())
         return;
-    const QList<FileType> types{{tr("PNG image (*.png)"), exportSuffix(ExportFormat::Png)},
-                                {tr("SVG image (*.svg)"), exportSuffix(ExportFormat::Svg)}};
+    QList<FileType> types{{tr("PNG image (*.png)"), exportSuffix(ExportFormat::Png)},
+                          {tr("SVG image (*.svg)"), exportSuffix(ExportFormat::Svg)}};
+    if (m_offerPdf)
+        types.append({tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
     const FileChoice choice = askForPath(tr("Save Image"), QStringLiteral("waves.png"), types);
     if (choice.path.isEmpty())
         return;
     // An image extension says the format; any other name is written as it
     // is, in the chosen type's format.
+    const bool pdfChosen = choice.type == 2 && !exportFormatOfPath(choice.path);
+    if (m_offerPdf && (isPdfPath(choice.path) || pdfChosen)) {
+        savePdf(choice.path);
+        return;
+    }
     std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
     if (format != ExportFormat::Png && format != ExportFormat::Svg)
         format = choice.type == 1 ? ExportFormat::Svg : ExportFormat::Png;
     save(choice.path, *format);
 }
 
+void PlotMenu::exportPdf()
+{
+    if (!m_exportPdf->isEnabled())
+        return;
+    const FileChoice choice = askForPath(tr("Export PDF"), QStringLiteral("waves.pdf"),
+                                         {{tr("PDF document (*.pdf)"), QStringLiteral("pdf")}});
+    if (!choice.path.isEmpty())
+        savePdf(choice.path);
+}
+
 void PlotMenu::copyImage()
 {
     if (!m_copyImage->isEnabled())
         return;
-    QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
+    if (m_style == FigureStyle::Screen) {
+        QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(
+        Figure::image(m_form->picture(), m_style, m_form->Picture1->devicePixelRatioF()));
 }
 
 void PlotMenu::saveData()
@@ -195,9 +234,23 @@ void PlotMenu::save(const QString &path, ExportFormat format)
 {
     const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
                                 m_form->Picture1->devicePixelRatioF()};
-    const QString failure = SafeFile::write(
-        path, [&](QIODevice &device) { return writeExport(format, picture, device); });
-    if (!failure.isEmpty())
+    save(path, [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
+}
+
+void PlotMenu::savePdf(const QString &path)
+{
+    save(path, [this](QIODevice &device) {
+        return PdfFigure::write(m_form->picture(), m_style, device);
+    });
+}
+
+void PlotMenu::save(const QString &path, const SafeFile::Writer &writer)
+{
+    const QString failure = SafeFile::write(path, writer);
+    if (!failure.isEmpty()) {
         m_form->showWarning(
             tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), failure));
+        return;
+    }
+    emit saved(path);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "exportformat.h"
+#include "figure.h"
+#include "safefile.h"
 
 #include <QList>
 #include <QObject>
@@ -13,10 +15,12 @@ class Form1;
 class QAction;
 class QMenu;
 
-// The plot area's context menu (right click, the Menu key or Shift+F10):
-// Save Image…, Copy Image and Save Data…. Save Image… is also on the
-// window's Save key. What is saved is the plot area's retained picture,
-// written from its display list by the exporters.
+// What can be done with the picture: the plot area's context menu (right
+// click, the Menu key or Shift+F10) with Save Image…, Copy Image and Save
+// Data…, and Export PDF… beside them for the main window's menu bar, which
+// shows these same actions. Save Image… is also on the window's Save key.
+// What is saved is the plot area's retained picture, written from its
+// display list by the exporters, in the figure style chosen.
 class PlotMenu : public QObject
 {
     Q_OBJECT
@@ -29,6 +33,14 @@ public:
     QAction *saveImageAction() const { return m_saveImage; }
     QAction *copyImageAction() const { return m_copyImage; }
     QAction *saveDataAction() const { return m_saveData; }
+    QAction *exportPdfAction() const { return m_exportPdf; }
+
+    // The style Save Image…, Copy Image and Export PDF… use; the screen's
+    // at start.
+    FigureStyle figureStyle() const { return m_style; }
+    void setFigureStyle(FigureStyle style) { m_style = style; }
+    // Save Image… offers PDF beside PNG and SVG (the main window's does).
+    void offerPdf() { m_offerPdf = true; }
 
     // A kind of file the dialog offers, and the extension it gives a name
     // typed without a dot while that kind is chosen.
@@ -61,6 +73,11 @@ public:
     void saveImage();
     void copyImage();
     void saveData();
+    void exportPdf();
+
+signals:
+    // A file was written; the main window says so in its status bar.
+    void saved(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,7 +86,9 @@ private:
     void updateActions();
     FileChoice askForPath(const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
+    void save(const QString &path, const SafeFile::Writer &writer);
     void save(const QString &path, ExportFormat format);
+    void savePdf(const QString &path);
 
     Form1 *m_form;
     QWidget *m_plot;
@@ -77,6 +96,9 @@ private:
     QAction *m_saveImage;
     QAction *m_copyImage;
     QAction *m_saveData;
+    QAction *m_exportPdf;
+    FigureStyle m_style = FigureStyle::Screen;
+    bool m_offerPdf = false;
     FileDialogPresenter m_askForPath;
     QString m_folder; // where the last file went, while the program runs
 };
