@@ -221,6 +221,10 @@ void TestMainWindow::menus_data()
                                << "Save Data…" << QKeySequence();
     QTest::newRow("Export PDF") << "File"
                                 << "Export PDF…" << QKeySequence();
+    QTest::newRow("Print") << "File"
+                           << "Print…" << QKeySequence("Ctrl+P");
+    QTest::newRow("Print Preview") << "File"
+                                   << "Print Preview…" << QKeySequence();
     QTest::newRow("Quit") << "File"
                           << "Quit" << QKeySequence("Ctrl+Q");
     QTest::newRow("Copy Image") << "Edit"
@@ -261,13 +265,16 @@ void TestMainWindow::pictureActionsAreThePlotAreasOwn()
     QCOMPARE(actionNamed(file, "Save Image…"), picture->saveImageAction());
     QCOMPARE(actionNamed(file, "Save Data…"), picture->saveDataAction());
     QCOMPARE(actionNamed(file, "Export PDF…"), picture->exportPdfAction());
+    QCOMPARE(actionNamed(file, "Print…"), picture->printAction());
+    QCOMPARE(actionNamed(file, "Print Preview…"), picture->printPreviewAction());
     QCOMPARE(actionNamed(edit, "Copy Image"), picture->copyImageAction());
     const QList<QAction *> context = picture->menu()->actions();
     QCOMPARE(context, (QList<QAction *>{picture->saveImageAction(), picture->copyImageAction(),
                                         picture->saveDataAction()}));
 
     const QList<QAction *> all{picture->saveImageAction(), picture->copyImageAction(),
-                               picture->saveDataAction(), picture->exportPdfAction()};
+                               picture->saveDataAction(),  picture->exportPdfAction(),
+                               picture->printAction(),     picture->printPreviewAction()};
     for (const QAction *action : all)
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     plot();

@@ -34,6 +34,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_file->addAction(picture->saveDataAction());
     m_file->addAction(picture->exportPdfAction());
     m_file->addSeparator();
+    picture->printAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_file->addAction(picture->printAction());
+    m_file->addAction(picture->printPreviewAction());
+    m_file->addSeparator();
     m_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quit->setStatusTip(tr("End the program"));
     m_file->addAction(m_quit);
@@ -70,10 +74,13 @@ MainWindow::MainWindow(QWidget *parent)
     connect(m_about, &QAction::triggered, this, &MainWindow::about);
 
     // The menus' shortcuts work while their menus are closed.
-    addActions({picture->saveImageAction(), copy, m_quit});
+    addActions({picture->saveImageAction(), copy, picture->printAction(), m_quit});
 
     connect(picture, &PlotMenu::saved, this, [this](const QString &path) {
         statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 10'000);
+    });
+    connect(picture, &PlotMenu::printed, this, [this](const QString &printer) {
+        statusBar()->showMessage(tr("Sent to the printer %1").arg(printer), 10'000);
     });
     statusBar();
     // The form's own minimum, and the bars' heights, bound the window.

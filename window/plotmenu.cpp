@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 #include <utility>
@@ -37,8 +38,9 @@ PlotMenu::PlotMenu(Form1 *form)
       m_saveImage(new QAction(tr("Save Image…"), this)),
       m_copyImage(new QAction(tr("Copy Image"), this)),
       m_saveData(new QAction(tr("Save Data…"), this)),
-      m_exportPdf(new QAction(tr("Export PDF…"), this)), m_askForPath(&PlotMenu::showFileDialog),
-      m_folder(QDir::homePath())
+      m_exportPdf(new QAction(tr("Export PDF…"), this)), m_print(new QAction(tr("Print…"), this)),
+      m_printPreview(new QAction(tr("Print Preview…"), this)),
+      m_askForPath(&PlotMenu::showFileDialog), m_folder(QDir::homePath())
 {
     // The Save key works anywhere in the window, not only in the menu.
     m_saveImage->setShortcut(QKeySequence::Save);
@@ -49,6 +51,8 @@ PlotMenu::PlotMenu(Form1 *form)
     connect(m_copyImage, &QAction::triggered, this, &PlotMenu::copyImage);
     connect(m_saveData, &QAction::triggered, this, &PlotMenu::saveData);
     connect(m_exportPdf, &QAction::triggered, this, &PlotMenu::exportPdf);
+    connect(m_print, &QAction::triggered, this, &PlotMenu::print);
+    connect(m_printPreview, &QAction::triggered, this, &PlotMenu::printPreview);
     m_plot->installEventFilter(this);
     connect(form, &Form1::pictureChanged, this, &PlotMenu::updateActions);
     updateActions();
@@ -150,8 +154,13 @@ void PlotMenu::updateActions()
     m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV") : nothing);
     m_exportPdf->setEnabled(plotted);
     m_exportPdf->setToolTip(plotted ? tr("Save the picture as a PDF page") : nothing);
+    m_print->setEnabled(plotted);
+    m_print->setToolTip(plotted ? tr("Print the picture on one page") : nothing);
+    m_printPreview->setEnabled(plotted);
+    m_printPreview->setToolTip(plotted ? tr("See the printed page before printing it") : nothing);
     // The status bar shows what a menu item does while the pointer is on it.
-    for (QAction *action : {m_saveImage, m_copyImage, m_saveData, m_exportPdf})
+    for (QAction *action :
+         {m_saveImage, m_copyImage, m_saveData, m_exportPdf, m_print, m_printPreview})
         action->setStatusTip(action->toolTip());
 }
 
@@ -237,11 +246,70 @@ void PlotMenu::save(const QString &path, ExportFormat format)
     save(path, [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
 }
 
-void PlotMenu::savePdf(const QString &path)
+void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution)
 {
-    save(path, [this](QIODevice &device) {
-        return PdfFigure::write(m_form->picture(), m_style, device);
+    save(path, [&](QIODevice &device) {
+        return PdfFigure::write(m_form->picture(), m_style, device, layout, resolution);
     });
+}
+
+void PlotMenu::setPrinterChooser(Printing::PrinterChooser chooser)
+{
+    m_choosePrinter = std::move(chooser);
+}
+
+Printing::Module *PlotMenu::printingModule()
+{
+    QString error;
+    Printing::Module *module = m_printing.get(&error);
+    if (!module)
+        m_form->showWarning(tr("Printing is not available: %1.").arg(error));
+    return module;
+}
+
+Printing::PagePainter PlotMenu::pagePainter() const
+{
+    return [&picture = m_form->picture(), style = m_style](QPainter &painter, const QRectF &area) {
+        Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style);
+    };
+}
+
+void PlotMenu::print()
+{
+    if (!m_print->isEnabled())
+        return;
+    Printing::Module *module = printingModule();
+    if (!module)
+        return;
+    const Printing::Outcome outcome =
+        module->print(m_form, QString::fromLatin1(Form1::Caption), pagePainter(), m_choosePrinter);
+    using Kind = Printing::Outcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Printed:
+        emit printed(outcome.printer);
+        break;
+    case Kind::Cancelled:
+        break;
+    case Kind::ToFile:
+        savePdf(outcome.file, outcome.layout, outcome.resolution);
+        break;
+    case Kind::PrinterMissing:
+        m_form->showWarning(
+            tr("The printer %1 is not available; nothing was printed.").arg(outcome.printer));
+        break;
+    case Kind::PrinterFailed:
+        m_form->showWarning(tr("The printer %1 did not take the picture; nothing was printed.")
+                                .arg(outcome.printer));
+        break;
+    }
+}
+
+void PlotMenu::printPreview()
+{
+    if (!m_printPreview->isEnabled())
+        return;
+    if (Printing::Module *module = printingModule())
+        module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter());
 }
 
 void PlotMenu::save(const QString &path, const SafeFile::Writer &writer)

@@ -2,6 +2,9 @@
 
 #include "exportformat.h"
 #include "figure.h"
+#include "pdffigure.h"
+#include "printing.h"
+#include "printingmodule.h"
 #include "safefile.h"
 
 #include <QList>
@@ -17,8 +20,8 @@ class QMenu;
 
 // What can be done with the picture: the plot area's context menu (right
 // click, the Menu key or Shift+F10) with Save Image…, Copy Image and Save
-// Data…, and Export PDF… beside them for the main window's menu bar, which
-// shows these same actions. Save Image… is also on the window's Save key.
+// Data…, and Export PDF…, Print… and Print Preview… beside them for the main
+// window's menu bar, which shows these same actions. Save Image… is also on the window's Save key.
 // What is saved is the plot area's retained picture, written from its
 // display list by the exporters, in the figure style chosen.
 class PlotMenu : public QObject
@@ -34,6 +37,8 @@ public:
     QAction *copyImageAction() const { return m_copyImage; }
     QAction *saveDataAction() const { return m_saveData; }
     QAction *exportPdfAction() const { return m_exportPdf; }
+    QAction *printAction() const { return m_print; }
+    QAction *printPreviewAction() const { return m_printPreview; }
 
     // The style Save Image…, Copy Image and Export PDF… use; the screen's
     // at start.
@@ -67,6 +72,12 @@ public:
     static FileChoice showFileDialog(QWidget *parent, const QString &caption, const QString &path,
                                      const QList<FileType> &types);
 
+    // How the printer is chosen: Qt's print dialog unless a test puts its
+    // own here. The printing module is the program's own unless a test
+    // names another, before the first print.
+    void setPrinterChooser(Printing::PrinterChooser chooser);
+    void setPrintingModulePath(const QString &path) { m_printing.setPath(path); }
+
     // Opens the menu at a position on screen.
     void popup(QPoint globalPosition);
 
@@ -74,10 +85,14 @@ public:
     void copyImage();
     void saveData();
     void exportPdf();
+    void print();
+    void printPreview();
 
 signals:
-    // A file was written; the main window says so in its status bar.
+    // A file was written, a page sent to a printer: the main window says
+    // so in its status bar.
     void saved(const QString &path);
+    void printed(const QString &printer);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -88,7 +103,10 @@ private:
                           const QList<FileType> &types);
     void save(const QString &path, const SafeFile::Writer &writer);
     void save(const QString &path, ExportFormat format);
-    void savePdf(const QString &path);
+    void savePdf(const QString &path, const QPageLayout &layout = PdfFigure::defaultLayout(),
+                 int resolution = 1200);
+    Printing::Module *printingModule();
+    Printing::PagePainter pagePainter() const;
 
     Form1 *m_form;
     QWidget *m_plot;
@@ -97,6 +115,10 @@ private:
     QAction *m_copyImage;
     QAction *m_saveData;
     QAction *m_exportPdf;
+    QAction *m_print;
+    QAction *m_printPreview;
+    PrintingModule m_printing;
+    Printing::PrinterChooser m_choosePrinter;
     FigureStyle m_style = FigureStyle::Screen;
     bool m_offerPdf = false;
     FileDialogPresenter m_askForPath;
