@@ -79,6 +79,7 @@ private slots:
     void layout_data();
     void layout();
     void formBetweenTheBars();
+    void formLooksAsItDoesAlone();
     void cannotBeMadeSmallerThanFormAndBars_data();
     void cannotBeMadeSmallerThanFormAndBars();
     void scriptsClickWhereTheControlsAre();
@@ -99,6 +100,7 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
     Form1 *m_form = nullptr;
+    QImage m_alone; // the form as a window of its own, plotted
     QStringList m_warnings;
     QStringList m_dialogs;
     PlotMenu::FileChoice m_answer;
@@ -108,6 +110,16 @@ void TestMainWindow::initTestCase()
 {
     QCoreApplication::setApplicationName("wave-interference");
     QCoreApplication::setApplicationVersion("9.8.7");
+
+    // Before any main window, which wraps the application's style. The
+    // pointer is kept right of the windows (X11 keeps it in the screen's
+    // corner), off the buttons that it would light up.
+    QCursor::setPos(QPoint(4000, 4000));
+    Form1 alone;
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alone));
+    alone.Command1->click();
+    m_alone = rgb(alone.grab().toImage());
 }
 
 void TestMainWindow::init()
@@ -167,6 +179,14 @@ void TestMainWindow::formBetweenTheBars()
     QCOMPARE(m_window->size(), FormLayout::clientSize() + QSize(0, bar.height() + status.height()));
     // The form keeps the focus in the plot area, and its tab order.
     QCOMPARE(m_window->focusWidget(), m_form->Picture1);
+}
+
+// Pixel for pixel, controls and plot, whatever the main window does to the
+// style and around the form.
+void TestMainWindow::formLooksAsItDoesAlone()
+{
+    m_form->Command1->click();
+    QTRY_COMPARE(rgb(m_form->grab().toImage()), m_alone);
 }
 
 void TestMainWindow::cannotBeMadeSmallerThanFormAndBars_data()
