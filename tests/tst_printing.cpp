@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "mainwindow.h"
 #include "plotmenu.h"
+#include "printingmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,7 @@ private slots:
     void cleanup();
 
     void moduleIsLoadedOnlyToPrint();
+    void programFindsItsModule();
     void printsOnARealQueue();
     void printerThatWentAwayIsNamed();
     void cancelledPrintDoesNothing();
@@ -213,6 +215,17 @@ void TestPrinting::moduleIsLoadedOnlyToPrint()
     program.waitForFinished();
     QVERIFY2(!mapped.contains("PrintSupport"), "Qt's print support was loaded at start");
     QVERIFY(!mapped.contains("libcups"));
+}
+
+// Where the program looks is where the build put the module, as the package
+// puts it beside the installed program.
+void TestPrinting::programFindsItsModule()
+{
+    const QString folder = QFileInfo(QStringLiteral(WAVE_PROGRAM)).absolutePath();
+    const QFileInfo found(PrintingModule::pathFrom(folder));
+    QVERIFY2(found.exists(), qPrintable(found.filePath()));
+    QCOMPARE(found.canonicalFilePath(),
+             QFileInfo(QStringLiteral(WAVE_PRINTING_MODULE)).canonicalFilePath());
 }
 
 void TestPrinting::printsOnARealQueue()
