@@ -203,6 +203,18 @@ void TestMainWindow::cannotBeMadeSmallerThanFormAndBars()
     const int bars = m_window->menuBar()->height() + m_window->statusBar()->height();
     const QSize least = FormLayout::clientSize() + QSize(0, bars);
     QCOMPARE(m_window->windowHandle()->minimumSize(), least);
+    if (QGuiApplication::platformName() == "xcb") {
+        // What the window manager keeps to: WM_NORMAL_HINTS, in device pixels.
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(m_window->winId()), "WM_NORMAL_HINTS"});
+        QVERIFY(xprop.waitForFinished(10000));
+        const QString hints = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const QSize device = (QSizeF(least) * m_window->devicePixelRatioF()).toSize();
+        QVERIFY2(
+            hints.contains(
+                QStringLiteral("minimum size: %1 by %2").arg(device.width()).arg(device.height())),
+            qPrintable(hints));
+    }
     m_window->resize(asked);
     QTRY_COMPARE(m_window->size(), asked.expandedTo(least));
     for (const FormLayout::Place &p : FormLayout::Controls) {
