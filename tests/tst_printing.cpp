@@ -23,6 +23,17 @@
 #include <memory>
 #include <optional>
 
+// In the test function itself, so that a skip or a failure ends it: without
+// the test's own CUPS nothing may be printed, least of all on the machine's.
+#define REQUIRE_CUPS()                                                                             \
+    do {                                                                                           \
+        if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))                                           \
+            QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));                             \
+        QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER") &&                                      \
+                     qEnvironmentVariableIsSet("CUPS_SERVER"),                                     \
+                 "run this test through tests/cups-run.sh");                                       \
+    } while (false)
+
 namespace {
 
 // A program's standard output, or nothing when it fails.
@@ -138,7 +149,6 @@ private slots:
     void missingModuleIsAMessage();
 
 private:
-    void requireCups();
     void plot();
     // Prints with the chooser given in place of the print dialog.
     void printWith(const Printing::PrinterChooser &chooser);
@@ -169,13 +179,6 @@ void TestPrinting::init()
 void TestPrinting::cleanup()
 {
     m_window.reset();
-}
-
-void TestPrinting::requireCups()
-{
-    if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))
-        QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));
-    QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER"), "run this test through tests/cups-run.sh");
 }
 
 void TestPrinting::plot()
@@ -230,7 +233,7 @@ void TestPrinting::programFindsItsModule()
 
 void TestPrinting::printsOnARealQueue()
 {
-    requireCups();
+    REQUIRE_CUPS();
     plot();
     const QString printer = qEnvironmentVariable("WAVE_PRINTER");
     const QString printed = qEnvironmentVariable("WAVE_PRINTED");
@@ -256,7 +259,7 @@ void TestPrinting::printsOnARealQueue()
 
 void TestPrinting::printerThatWentAwayIsNamed()
 {
-    requireCups();
+    REQUIRE_CUPS();
     plot();
     const QString gone = qEnvironmentVariable("WAVE_PRINTER") + "-gone";
     QVERIFY(output("lpadmin", {"-p", gone, "-E", "-v", "cups-pdf:/" + gone, "-P",
