@@ -144,6 +144,8 @@ private slots:
     void previewShowsOnePage();
     void pdfIsWrittenWhole_data();
     void pdfIsWrittenWhole();
+    void saveImageWritesPdfWhenAsked_data();
+    void saveImageWritesPdfWhenAsked();
     void pdfFailureNamesTheFileAndLeavesNothing_data();
     void pdfFailureNamesTheFileAndLeavesNothing();
     void missingModuleIsAMessage();
@@ -346,6 +348,35 @@ void TestPrinting::pdfIsWrittenWhole()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("/Subtype /Image"));
+}
+
+void TestPrinting::saveImageWritesPdfWhenAsked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type"); // PNG, SVG, PDF
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow(".pdf with PNG chosen") << "waves.pdf" << 0 << QByteArray("%PDF-");
+    QTest::newRow("another extension, PDF chosen") << "waves.old" << 2 << QByteArray("%PDF-");
+    QTest::newRow(".csv, PDF chosen") << "waves.csv" << 2 << QByteArray("%PDF-");
+    QTest::newRow(".png with PDF chosen") << "waves.png" << 2 << QByteArray("\x89PNG");
+    QTest::newRow(".svg with PDF chosen") << "waves.svg" << 2 << QByteArray("<?xml");
+}
+
+// The main window's Save Image… offers PDF beside PNG and SVG; an image
+// extension still says the format.
+void TestPrinting::saveImageWritesPdfWhenAsked()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QByteArray, magic);
+    plot();
+    QTemporaryDir folder;
+    m_answer = {folder.filePath(name), type};
+    m_menu->saveImageAction()->trigger();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QFile file(m_answer.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().startsWith(magic), qPrintable(name));
 }
 
 void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing_data()
