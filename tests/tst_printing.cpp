@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "mainwindow.h"
 #include "plotmenu.h"
+#include "printingmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,17 @@
 
 #include <memory>
 #include <optional>
+
+// In the test function itself, so that a skip or a failure ends it: without
+// the test's own CUPS nothing may be printed, least of all on the machine's.
+#define REQUIRE_CUPS()                                                                             \
+    do {                                                                                           \
+        if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))                                           \
+            QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));                             \
+        QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER") &&                                      \
+                     qEnvironmentVariableIsSet("CUPS_SERVER"),                                     \
+                 "run this test through tests/cups-run.sh");                                       \
+    } while (false)
 
 namespace {
 
@@ -125,18 +137,20 @@ private slots:
     void cleanup();
 
     void moduleIsLoadedOnlyToPrint();
+    void programFindsItsModule();
     void printsOnARealQueue();
     void printerThatWentAwayIsNamed();
     void cancelledPrintDoesNothing();
     void previewShowsOnePage();
     void pdfIsWrittenWhole_data();
     void pdfIsWrittenWhole();
+    void saveImageWritesPdfWhenAsked_data();
+    void saveImageWritesPdfWhenAsked();
     void pdfFailureNamesTheFileAndLeavesNothing_data();
     void pdfFailureNamesTheFileAndLeavesNothing();
     void missingModuleIsAMessage();
 
 private:
-    void requireCups();
     void plot();
     // Prints with the chooser given in place of the print dialog.
     void printWith(const Printing::PrinterChooser &chooser);
@@ -167,13 +181,6 @@ void TestPrinting::init()
 void TestPrinting::cleanup()
 {
     m_window.reset();
-}
-
-void TestPrinting::requireCups()
-{
-    if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))
-        QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));
-    QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER"), "run this test through tests/cups-run.sh");
 }
 
 void TestPrinting::plot()
@@ -215,9 +222,20 @@ void TestPrinting::moduleIsLoadedOnlyToPrint()
     QVERIFY(!mapped.contains("libcups"));
 }
 
+// Where the program looks is where the build put the module, as the package
+// puts it beside the installed program.
+void TestPrinting::programFindsItsModule()
+{
+    const QString folder = QFileInfo(QStringLiteral(WAVE_PROGRAM)).absolutePath();
+    const QFileInfo found(PrintingModule::pathFrom(folder));
+    QVERIFY2(found.exists(), qPrintable(found.filePath()));
+    QCOMPARE(found.canonicalFilePath(),
+             QFileInfo(QStringLiteral(WAVE_PRINTING_MODULE)).canonicalFilePath());
+}
+
 void TestPrinting::printsOnARealQueue()
 {
-    requireCups();
+    REQUIRE_CUPS();
     plot();
     const QString printer = qEnvironmentVariable("WAVE_PRINTER");
     const QString printed = qEnvironmentVariable("WAVE_PRINTED");
@@ -243,7 +261,7 @@ void TestPrinting::printsOnARealQueue()
 
 void TestPrinting::printerThatWentAwayIsNamed()
 {
-    requireCups();
+    REQUIRE_CUPS();
     plot();
     const QString gone = qEnvironmentVariable("WAVE_PRINTER") + "-gone";
     QVERIFY(output("lpadmin", {"-p", gone, "-E", "-v", "cups-pdf:/" + gone, "-P",
@@ -330,6 +348,35 @@ void TestPrinting::pdfIsWrittenWhole()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("/Subtype /Image"));
+}
+
+void TestPrinting::saveImageWritesPdfWhenAsked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type"); // PNG, SVG, PDF
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow(".pdf with PNG chosen") << "waves.pdf" << 0 << QByteArray("%PDF-");
+    QTest::newRow("another extension, PDF chosen") << "waves.old" << 2 << QByteArray("%PDF-");
+    QTest::newRow(".csv, PDF chosen") << "waves.csv" << 2 << QByteArray("%PDF-");
+    QTest::newRow(".png with PDF chosen") << "waves.png" << 2 << QByteArray("\x89PNG");
+    QTest::newRow(".svg with PDF chosen") << "waves.svg" << 2 << QByteArray("<?xml");
+}
+
+// The main window's Save Image… offers PDF beside PNG and SVG; an image
+// extension still says the format.
+void TestPrinting::saveImageWritesPdfWhenAsked()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QByteArray, magic);
+    plot();
+    QTemporaryDir folder;
+    m_answer = {folder.filePath(name), type};
+    m_menu->saveImageAction()->trigger();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QFile file(m_answer.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().startsWith(magic), qPrintable(name));
 }
 
 void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing_data()

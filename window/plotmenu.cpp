@@ -58,6 +58,12 @@ PlotMenu::PlotMenu(Form1 *form)
     updateActions();
 }
 
+void PlotMenu::offerPdf()
+{
+    m_offerPdf = true;
+    updateActions();
+}
+
 void PlotMenu::setFileDialogPresenter(FileDialogPresenter presenter)
 {
     m_askForPath = std::move(presenter);
@@ -147,7 +153,9 @@ void PlotMenu::updateActions()
     const bool plotted = hasLines(m_form->picture());
     const QString nothing = tr("Nothing is plotted: press Plot first.");
     m_saveImage->setEnabled(plotted);
-    m_saveImage->setToolTip(plotted ? tr("Save the picture as a PNG or SVG image") : nothing);
+    m_saveImage->setToolTip(!plotted     ? nothing
+                            : m_offerPdf ? tr("Save the picture as a PNG or SVG image, or a PDF")
+                                         : tr("Save the picture as a PNG or SVG image"));
     m_copyImage->setEnabled(plotted);
     m_copyImage->setToolTip(plotted ? tr("Copy the picture to the clipboard") : nothing);
     m_saveData->setEnabled(plotted);
@@ -195,13 +203,13 @@ void PlotMenu::saveImage()
         return;
     // An image extension says the format; any other name is written as it
     // is, in the chosen type's format.
-    const bool pdfChosen = choice.type == 2 && !exportFormatOfPath(choice.path);
-    if (m_offerPdf && (isPdfPath(choice.path) || pdfChosen)) {
+    std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
+    const bool image = format == ExportFormat::Png || format == ExportFormat::Svg;
+    if (m_offerPdf && (isPdfPath(choice.path) || (!image && choice.type == 2))) {
         savePdf(choice.path);
         return;
     }
-    std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
-    if (format != ExportFormat::Png && format != ExportFormat::Svg)
+    if (!image)
         format = choice.type == 1 ? ExportFormat::Svg : ExportFormat::Png;
     save(choice.path, *format);
 }

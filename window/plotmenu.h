@@ -45,7 +45,7 @@ public:
     FigureStyle figureStyle() const { return m_style; }
     void setFigureStyle(FigureStyle style) { m_style = style; }
     // Save Image… offers PDF beside PNG and SVG (the main window's does).
-    void offerPdf() { m_offerPdf = true; }
+    void offerPdf();
 
     // A kind of file the dialog offers, and the extension it gives a name
     // typed without a dot while that kind is chosen.
