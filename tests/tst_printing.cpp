@@ -121,6 +121,43 @@ void checkScreenPage(const QString &path, bool across)
              qPrintable(QString("black %1 white %2 of %3").arg(c.black).arg(c.white).arg(pixels)));
 }
 
+// One page with the report figure on it: white paper with the blue and the
+// vermilion curves and, where the text survived as text (the program's own
+// PDF; cups-pdf turns it into outlines), the legend naming the defaults'
+// series and the time axis numbered to 10.
+void checkReportPage(const QString &path, bool withText)
+{
+    const QMap<QString, QString> info = pdfInfo(path);
+    QCOMPARE(info.value("Pages"), QString("1"));
+    if (withText) {
+        const QString text = QString::fromUtf8(output("pdftotext", {path, "-"}).value_or(""));
+        for (const QString &expected :
+             {QString("wave 1: 1 Hz, amplitude 1"), QString("wave 2: 1 Hz, amplitude 1, phase 0.5"),
+              QString("sum"), QString("10")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " not in: " + text));
+    }
+    QTemporaryDir folder;
+    const QImage page = pageImage(path, folder.path());
+    QVERIFY(!page.isNull());
+    int white = 0, blue = 0, vermilion = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            white += r > 230 && g > 230 && b > 230;
+            blue += r < 80 && g > 70 && g < 160 && b > 130;
+            vermilion += r > 170 && g > 50 && g < 140 && b < 80;
+        }
+    }
+    const int pixels = page.width() * page.height();
+    QVERIFY2(white > pixels / 2 && blue > 20 && vermilion > 20,
+             qPrintable(QString("white %1 of %2, blue %3, vermilion %4")
+                            .arg(white)
+                            .arg(pixels)
+                            .arg(blue)
+                            .arg(vermilion)));
+}
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -256,7 +293,7 @@ void TestPrinting::printsOnARealQueue()
     QCOMPARE(now.size(), before.size() + 1);
     for (const QString &file : now)
         if (!before.contains(file))
-            checkScreenPage(QDir(printed).filePath(file), false);
+            checkReportPage(QDir(printed).filePath(file), false);
 }
 
 void TestPrinting::printerThatWentAwayIsNamed()
@@ -343,7 +380,12 @@ void TestPrinting::pdfIsWrittenWhole()
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(filesIn(folder.path()), QStringList{"waves.pdf"});
     QCOMPARE(m_window->statusBar()->currentMessage(), "Saved " + path);
-    checkScreenPage(path, true);
+    // Export PDF follows the View menu's style, the screen's at first; what
+    // goes through the print dialog is a page, in the report style.
+    if (throughPrintDialog)
+        checkReportPage(path, true);
+    else
+        checkScreenPage(path, true);
     // Vectors: the curves are paths, not one picture of them.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));

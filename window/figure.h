@@ -30,8 +30,8 @@ QSizeF size(FigureStyle style);
 QRectF fitted(QSizeF figure, const QRectF &area);
 
 // Draws the picture in the style so that it fills `target`, in the painter's
-// coordinates. The report style is drawn as the screen style until it has a
-// renderer of its own.
+// coordinates: the screen style by the plot area's renderer, scaled; the
+// report style by the report renderer.
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style);
 
 // The figure at its own size on an image of `ratio` device pixels per pixel.

@@ -254,10 +254,12 @@ void PlotMenu::save(const QString &path, ExportFormat format)
     save(path, [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
 }
 
-void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution)
+void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution,
+                       std::optional<FigureStyle> style)
 {
     save(path, [&](QIODevice &device) {
-        return PdfFigure::write(m_form->picture(), m_style, device, layout, resolution);
+        return PdfFigure::write(m_form->picture(), style.value_or(m_style), device, layout,
+                                resolution);
     });
 }
 
@@ -277,7 +279,10 @@ Printing::Module *PlotMenu::printingModule()
 
 Printing::PagePainter PlotMenu::pagePainter() const
 {
-    return [&picture = m_form->picture(), style = m_style](QPainter &painter, const QRectF &area) {
+    // Paper is white: a page is the figure for a report whatever the window
+    // saves and copies in.
+    return [&picture = m_form->picture()](QPainter &painter, const QRectF &area) {
+        constexpr FigureStyle style = FigureStyle::Report;
         Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style);
     };
 }
@@ -299,7 +304,7 @@ void PlotMenu::print()
     case Kind::Cancelled:
         break;
     case Kind::ToFile:
-        savePdf(outcome.file, outcome.layout, outcome.resolution);
+        savePdf(outcome.file, outcome.layout, outcome.resolution, FigureStyle::Report);
         break;
     case Kind::PrinterMissing:
         m_form->showWarning(

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Form1;
 class QAction;
@@ -103,8 +104,9 @@ private:
                           const QList<FileType> &types);
     void save(const QString &path, const SafeFile::Writer &writer);
     void save(const QString &path, ExportFormat format);
+    // In the style chosen in the View menu unless another is given.
     void savePdf(const QString &path, const QPageLayout &layout = PdfFigure::defaultLayout(),
-                 int resolution = 1200);
+                 int resolution = 1200, std::optional<FigureStyle> style = std::nullopt);
     Printing::Module *printingModule();
     Printing::PagePainter pagePainter() const;
 
