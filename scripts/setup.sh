@@ -25,7 +25,8 @@ options=(-DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMM
 if [[ $tests == yes ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
               libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian weston
-              qt6-wayland libweston-10-dev x11-utils librsvg2-bin gnuplot-nox python3-matplotlib
+              qt6-wayland libweston-10-dev x11-utils librsvg2-bin poppler-utils gnuplot-nox
+              python3-matplotlib
               help2man)
     options+=(-DWAVE_BENCH=ON)
 fi

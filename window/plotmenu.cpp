@@ -195,8 +195,9 @@ void PlotMenu::save(const QString &path, ExportFormat format)
 {
     const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
                                 m_form->Picture1->devicePixelRatioF()};
-    const QString failure = SafeFile::write(
-        path, [&](QIODevice &device) { return writeExport(format, picture, device); });
+    const QString failure = SafeFile::write(path, [&](QIODevice &device) {
+        return writeExport(format, ExportStyle::Screen, picture, device);
+    });
     if (!failure.isEmpty())
         m_form->showWarning(
             tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), failure));
