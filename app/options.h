@@ -2,6 +2,8 @@
 
 #include "exportformat.h"
 
+#include <QPageLayout>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -22,5 +24,9 @@ struct Options
     // showing the window.
     std::optional<QString> exportPath;
     ExportFormat format = ExportFormat::Png;
+    ExportStyle style = ExportStyle::Screen;
     double pixelRatio = 1.0;
+    // The image's size in pixels, or a PDF's page, where given.
+    std::optional<QSize> size;
+    std::optional<QPageLayout> page;
 };

@@ -395,6 +395,9 @@ void checkFile(ExportFormat format, const QByteArray &bytes, const Shown &pictur
     case ExportFormat::Csv:
         checkCsv(bytes, picture);
         break;
+    case ExportFormat::Pdf:
+        QVERIFY2(false, "no PDF in these tables: tst_reportexport checks the PDF");
+        break;
     }
 }
 

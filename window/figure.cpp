@@ -55,10 +55,9 @@ QImage image(const DisplayList &picture, FigureStyle style, qreal ratio)
     return image;
 }
 
-bool write(ExportFormat format, FigureStyle /*style*/, const ExportPicture &picture,
-           QIODevice &device)
+bool write(ExportFormat format, FigureStyle style, const ExportPicture &picture, QIODevice &device)
 {
-    return writeExport(format, picture, device);
+    return writeExport(format, style, picture, device);
 }
 
 } // namespace Figure

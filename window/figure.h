@@ -11,12 +11,8 @@ class QIODevice;
 class QPainter;
 
 // The two looks a picture leaves the window in: as the plot area shows it,
-// or dressed for a report.
-enum class FigureStyle
-{
-    Screen,
-    Report
-};
+// or dressed for a report; the exporters' own.
+using FigureStyle = ExportStyle;
 
 // Where saving in a style, copying in a style, PDF and printing meet the
 // renderers: everything that puts a figure into a rectangle goes through
