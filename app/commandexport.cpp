@@ -62,7 +62,8 @@ int exportFromCommandLine(const Options &options)
     // would load every image-format plug-in (Qt SVG's with its library) to
     // ask whether one of them would rather write the PNG.
     QCoreApplication::setLibraryPaths({});
-    const ExportPicture picture{surface.displayList(), FormLayout::plotSize(), ratio};
+    const ExportPicture picture{surface.displayList(), FormLayout::plotSize(), ratio,
+                                options.layers};
     const auto write = [&](QIODevice &device) {
         return writeExport(options.format, picture, device);
     };

@@ -23,4 +23,6 @@ struct Options
     std::optional<QString> exportPath;
     ExportFormat format = ExportFormat::Png;
     double pixelRatio = 1.0;
+    // The true curve and the envelope, drawn into the export.
+    CurveLayers layers;
 };

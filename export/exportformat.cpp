@@ -42,5 +42,5 @@ bool writeExport(ExportFormat format, const ExportPicture &picture, QIODevice &d
     case ExportFormat::Csv:
         break;
     }
-    return CsvWriter::write(picture.displayList, device);
+    return CsvWriter::write(picture.displayList, device, picture.layers);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curvelayers.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringView>
@@ -20,12 +22,14 @@ enum class ExportFormat
 
 // The picture a writer reads: what a surface has kept since it was last
 // erased, the surface's logical size and, for the image, its device pixel
-// ratio (logical pixels times the ratio are the image's pixels).
+// ratio (logical pixels times the ratio are the image's pixels), and the
+// layers it is drawn with (the CSV adds their columns).
 struct ExportPicture
 {
     const DisplayList &displayList;
     QSize logicalSize;
     double devicePixelRatio = 1.0;
+    CurveLayers layers{};
 };
 
 // "png", "svg" or "csv" in any case.

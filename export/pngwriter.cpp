@@ -68,7 +68,7 @@ namespace PngWriter {
 QImage render(const ExportPicture &picture)
 {
     return PictureRenderer::image(picture.displayList, picture.logicalSize,
-                                  picture.devicePixelRatio);
+                                  picture.devicePixelRatio, picture.layers);
 }
 
 bool write(const ExportPicture &picture, QIODevice &device)

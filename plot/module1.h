@@ -21,6 +21,8 @@ constexpr int SeriesLines = 200;
 constexpr ColorWord Wave1Colour = RGB(255, 0, 0);
 constexpr ColorWord Wave2Colour = RGB(0, 255, 0);
 constexpr ColorWord SumColour = RGB(255, 255, 255);
+// The sum's pen is twice as wide as the waves'.
+constexpr int SumDrawWidth = 2;
 
 // Reads the two waves' settings from `source`, fits the vertical scale to the
 // amplitudes, erases `surface` and draws wave 1 in red, wave 2 in green and,

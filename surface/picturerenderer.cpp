@@ -54,13 +54,14 @@ void paintStroke(QPainter &painter, const PaintStroke &stroke, const QRectF &are
 
 namespace PictureRenderer {
 
-void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio)
+void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+            CurveLayers layers)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRectF area(QPointF(0, 0), logicalSize);
     painter.fillRect(area, toQColor(picture.backColour()));
-    for (const PaintItem &item : paintItems(picture, logicalSize, ratio)) {
+    for (const PaintItem &item : layeredItems(picture, logicalSize, ratio, layers)) {
         if (const auto *stroke = std::get_if<PaintStroke>(&item)) {
             paintStroke(painter, *stroke, area, ratio);
         } else {
@@ -73,12 +74,12 @@ void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, q
     painter.restore();
 }
 
-QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio)
+QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio, CurveLayers layers)
 {
     QImage image(logicalSize * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    render(painter, picture, QSizeF(logicalSize), ratio);
+    render(painter, picture, QSizeF(logicalSize), ratio, layers);
     return image;
 }
 
