@@ -1,6 +1,7 @@
 #include "commandexport.h"
 #include "commandline.h"
 #include "form1.h"
+#include "mainwindow.h"
 #include "presets.h"
 
 #include <QApplication>
@@ -54,9 +55,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
-    Form1 form;
-    presetWindow(form, options.texts, options.waves, options.plot);
-    form.show();
+    MainWindow window;
+    presetWindow(*window.form(), options.texts, options.waves, options.plot);
+    window.show();
     const int status = QApplication::exec();
     // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits
     // for an event thread stuck in wl_display_read_events); nothing is left
