@@ -57,6 +57,11 @@ int exportFromCommandLine(const Options &options)
         printError(plotMessage(error));
         return 1;
     }
+    // Drawn as they are, the waves need no word about their samples.
+    const auto &values = surface.displayList().values();
+    if (values && !options.layers.trueCurve)
+        for (const QString &warning : samplingWarnings(*values))
+            printError(warning);
 
     // No plug-in is needed, and QImageWriter, even with its format named,
     // would load every image-format plug-in (Qt SVG's with its library) to

@@ -14,6 +14,10 @@ constexpr double AngularFactor = 6.283185;
 constexpr double Step = 0.05;
 constexpr double LastX = 10.0;
 
+// Half the 20 samples a second: from this frequency up a wave has two
+// samples a cycle or fewer, which draw it as a slower wave (or a flat line).
+constexpr double FastestSampledTruly = 10.0;
+
 // The lines of a whole series: one to each sample, at x = 0, 0.05, … 9.95.
 constexpr int SeriesLines = 200;
 

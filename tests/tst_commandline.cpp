@@ -106,6 +106,8 @@ private slots:
     void terminalGetsNoImage_data();
     void terminalGetsNoImage();
     void helpKeepsEachParenthesisOnALine();
+    void warnsOfWavesTooFastForTheSamples_data();
+    void warnsOfWavesTooFastForTheSamples();
 
 private:
     QTemporaryDir m_dir;
@@ -343,6 +345,47 @@ void TestCommandLine::helpKeepsEachParenthesisOnALine()
         QVERIFY2(!line.trimmed().startsWith("for standard output"), qPrintable(line));
     }
     QVERIFY(result.out.contains("(or standard output for -)"));
+}
+
+void TestCommandLine::warnsOfWavesTooFastForTheSamples_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("waves"); // as each line names them
+
+    QTest::newRow("the defaults") << QStringList{} << QStringList{};
+    QTest::newRow("9.99 Hz") << QStringList{"--frequency1", "9.99"} << QStringList{};
+    QTest::newRow("10 Hz") << QStringList{"--frequency1", "10"} << QStringList{"Wave 1 (10 Hz)"};
+    QTest::newRow("21 Hz, wave 2 off")
+        << QStringList{"--frequency1", "21", "--wave2", "off"} << QStringList{"Wave 1 (21 Hz)"};
+    QTest::newRow("wave 2 at 10 Hz, off")
+        << QStringList{"--frequency2", "10", "--wave2", "off"} << QStringList{};
+    QTest::newRow("440 and 442 Hz, into a CSV")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--format", "csv"}
+        << QStringList{"Wave 1 (440 Hz)", "Wave 2 (442 Hz)"};
+    QTest::newRow("440 Hz alone, into an SVG")
+        << QStringList{"--frequency1", "440", "--wave2", "off", "--format", "svg"}
+        << QStringList{"Wave 1 (440 Hz)"};
+    QTest::newRow("drawn as the true curve")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--true-curve"}
+        << QStringList{};
+}
+
+// A line on standard error for each wave plotted at 10 Hz or more, and the
+// file written all the same, with status 0.
+void TestCommandLine::warnsOfWavesTooFastForTheSamples()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, waves);
+    QTemporaryDir folder;
+    // The format is the extension's, unless --format names it.
+    const Run result = run(arguments + QStringList{"--export", "a.png"}, folder.path());
+    QCOMPARE(result.status, 0);
+    QVERIFY(QFileInfo(folder.filePath("a.png")).size() > 0);
+    QString expected;
+    for (const QString &wave : waves)
+        expected += wave + " is faster than the 20 samples a second can show; View \u25B8 True "
+                           "curve shows it as it is.\n";
+    QCOMPARE(QString::fromUtf8(result.err), expected);
 }
 
 QTEST_MAIN(TestCommandLine)
