@@ -108,6 +108,11 @@ int exportFromCommandLine(const Options &options)
         printError(plotMessage(error));
         return 1;
     }
+    // Drawn as they are, the waves need no word about their samples.
+    const auto &values = surface.displayList().values();
+    if (values && !options.layers.trueCurve)
+        for (const QString &warning : samplingWarnings(*values))
+            printError(warning);
 
     // No plug-in is needed, and QImageWriter, even with its format named,
     // would load every image-format plug-in (Qt SVG's with its library) to
@@ -116,7 +121,7 @@ int exportFromCommandLine(const Options &options)
     std::unique_ptr<FontApplication> fonts;
     if (options.style == ExportStyle::Report)
         fonts = std::make_unique<FontApplication>();
-    ExportPicture picture{surface.displayList(), plotSize, ratio};
+    ExportPicture picture{surface.displayList(), plotSize, ratio, options.layers};
     if (options.style == ExportStyle::Report && options.size)
         picture.reportSize = *options.size;
     picture.reportPage = options.page;

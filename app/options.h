@@ -29,4 +29,6 @@ struct Options
     // The image's size in pixels, or a PDF's page, where given.
     std::optional<QSize> size;
     std::optional<QPageLayout> page;
+    // The true curve and the envelope, drawn into the export.
+    CurveLayers layers;
 };

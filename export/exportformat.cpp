@@ -68,5 +68,5 @@ bool writeExport(ExportFormat format, ExportStyle style, const ExportPicture &pi
     case ExportFormat::Csv:
         break;
     }
-    return CsvWriter::write(picture.displayList, device);
+    return CsvWriter::write(picture.displayList, device, picture.layers);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "curvelayers.h"
 #include "reportrenderer.h"
 
 #include <QPageLayout>
@@ -32,15 +33,17 @@ enum class ExportStyle
 
 // The picture a writer reads: what a surface has kept since it was last
 // erased, the surface's logical size and, for the image, its device pixel
-// ratio (logical pixels times the ratio are the image's pixels). The screen
-// style is drawn at the surface's size; the report style at its own size in
-// pixels, or for a PDF on a page (without one, on a page of as many points as
-// the size has pixels).
+// ratio (logical pixels times the ratio are the image's pixels), and the
+// layers it is drawn with (the CSV adds their columns). The screen style is
+// drawn at the surface's size; the report style at its own size in pixels,
+// or for a PDF on a page (without one, on a page of as many points as the
+// size has pixels).
 struct ExportPicture
 {
     const DisplayList &displayList;
     QSize logicalSize;
     double devicePixelRatio = 1.0;
+    CurveLayers layers{};
     QSize reportSize = ReportRenderer::DefaultSize;
     std::optional<QPageLayout> reportPage{};
 };

@@ -83,7 +83,7 @@ bool writeAtRatio(QImage image, double ratio, QIODevice &device)
 QImage render(const ExportPicture &picture)
 {
     return PictureRenderer::image(picture.displayList, picture.logicalSize,
-                                  picture.devicePixelRatio);
+                                  picture.devicePixelRatio, picture.layers);
 }
 
 bool write(const ExportPicture &picture, QIODevice &device)

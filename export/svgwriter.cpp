@@ -1,5 +1,6 @@
 #include "svgwriter.h"
 
+#include "curvelayers.h"
 #include "displaylist.h"
 #include "paintitems.h"
 #include "reportrenderer.h"
@@ -50,7 +51,7 @@ namespace SvgWriter {
 bool write(const ExportPicture &picture, QIODevice &device)
 {
     const std::vector<PaintItem> items =
-        paintItems(picture.displayList, QSizeF(picture.logicalSize), 1.0);
+        layeredItems(picture.displayList, QSizeF(picture.logicalSize), 1.0, picture.layers);
 
     const QString width = QString::number(picture.logicalSize.width());
     const QString height = QString::number(picture.logicalSize.height());

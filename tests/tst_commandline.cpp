@@ -106,6 +106,8 @@ private slots:
     void terminalGetsNoImage_data();
     void terminalGetsNoImage();
     void helpKeepsEachParenthesisOnALine();
+    void warnsOfWavesTooFastForTheSamples_data();
+    void warnsOfWavesTooFastForTheSamples();
 
 private:
     QTemporaryDir m_dir;
@@ -188,6 +190,16 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("extension of no format") << QStringList{"--export", "a.txt"} << 2 << ""
                                             << "a.txt"
                                             << "";
+    QTest::newRow("true curve without export") << QStringList{"--true-curve"} << 2 << ""
+                                               << "--true-curve"
+                                               << "";
+    QTest::newRow("envelope without export") << QStringList{"--envelope"} << 2 << ""
+                                             << "--envelope"
+                                             << "";
+    QTest::newRow("true curve and envelope into a PNG")
+        << QStringList{"--true-curve", "--envelope", "--export", "a.png"} << 0 << ""
+        << ""
+        << "a.png";
     QTest::newRow("format without export") << QStringList{"--format", "svg"} << 2 << ""
                                            << "--format"
                                            << "";
@@ -410,6 +422,47 @@ void TestCommandLine::helpKeepsEachParenthesisOnALine()
         QVERIFY2(!line.trimmed().startsWith("for standard output"), qPrintable(line));
     }
     QVERIFY(result.out.contains("(or standard output for -)"));
+}
+
+void TestCommandLine::warnsOfWavesTooFastForTheSamples_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("waves"); // as each line names them
+
+    QTest::newRow("the defaults") << QStringList{} << QStringList{};
+    QTest::newRow("9.99 Hz") << QStringList{"--frequency1", "9.99"} << QStringList{};
+    QTest::newRow("10 Hz") << QStringList{"--frequency1", "10"} << QStringList{"Wave 1 (10 Hz)"};
+    QTest::newRow("21 Hz, wave 2 off")
+        << QStringList{"--frequency1", "21", "--wave2", "off"} << QStringList{"Wave 1 (21 Hz)"};
+    QTest::newRow("wave 2 at 10 Hz, off")
+        << QStringList{"--frequency2", "10", "--wave2", "off"} << QStringList{};
+    QTest::newRow("440 and 442 Hz, into a CSV")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--format", "csv"}
+        << QStringList{"Wave 1 (440 Hz)", "Wave 2 (442 Hz)"};
+    QTest::newRow("440 Hz alone, into an SVG")
+        << QStringList{"--frequency1", "440", "--wave2", "off", "--format", "svg"}
+        << QStringList{"Wave 1 (440 Hz)"};
+    QTest::newRow("drawn as the true curve")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--true-curve"}
+        << QStringList{};
+}
+
+// A line on standard error for each wave plotted at 10 Hz or more, and the
+// file written all the same, with status 0.
+void TestCommandLine::warnsOfWavesTooFastForTheSamples()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, waves);
+    QTemporaryDir folder;
+    // The format is the extension's, unless --format names it.
+    const Run result = run(arguments + QStringList{"--export", "a.png"}, folder.path());
+    QCOMPARE(result.status, 0);
+    QVERIFY(QFileInfo(folder.filePath("a.png")).size() > 0);
+    QString expected;
+    for (const QString &wave : waves)
+        expected += wave + " is faster than the 20 samples a second can show; View \u25B8 True "
+                           "curve shows it as it is.\n";
+    QCOMPARE(QString::fromUtf8(result.err), expected);
 }
 
 QTEST_MAIN(TestCommandLine)
