@@ -12,7 +12,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -100,34 +99,55 @@ std::optional<std::size_t> inkOf(QRgb p, const std::vector<QRgb> &palette, QRgb 
     return best;
 }
 
+// Which pixels are inked over `level`, grown by `radius` pixels every way
+// (a square neighbourhood, by rows and then by columns).
+std::vector<bool> inkedNear(const QImage &image, QRgb background, int level, int radius)
+{
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<bool> rows(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int last = -radius - 1; // the last inked column
+        for (int x = 0; x < w + radius; ++x) {
+            if (x < w && ink(line[x], background) > level)
+                last = x;
+            if (x - radius >= 0 && x - last <= 2 * radius)
+                rows[std::size_t(y) * std::size_t(w) + std::size_t(x - radius)] = true;
+        }
+    }
+    std::vector<bool> grown(rows.size());
+    for (int x = 0; x < w; ++x) {
+        int last = -radius - 1;
+        for (int y = 0; y < h + radius; ++y) {
+            if (y < h && rows[std::size_t(y) * std::size_t(w) + std::size_t(x)])
+                last = y;
+            if (y - radius >= 0 && y - last <= 2 * radius)
+                grown[std::size_t(y - radius) * std::size_t(w) + std::size_t(x)] = true;
+        }
+    }
+    return grown;
+}
+
 // Two renderers antialias differently (poppler's, for one, widens thin
-// strokes to whole pixels) and rasterise glyphs with their own hinting:
-// edges change their values and move by up to a pixel, and no more. So
-// every pixel inked over half in one image must have a pixel inked over a
-// quarter within one pixel in the other, both ways. Pixels of the colour
-// `loose`, if any, are left to sharesDiffer.
+// strokes to whole pixels), rasterise glyphs with their own hinting and
+// flatten round caps and joins their own way: edges change their values and
+// move, by up to a pixel at screen resolution and a quarter millimetre at
+// print resolutions (6 pixels at 600 dpi, on pens 23 pixels wide), and no
+// more. So every pixel
+// inked over half in one image must have a pixel inked over a quarter within
+// that distance in the other, both ways.
 QString inkDiffers(const QImage &a, const QImage &b, const std::vector<QRgb> &palette,
-                   QRgb background, std::optional<std::size_t> loose = std::nullopt)
+                   QRgb background, int radius)
 {
     const auto unmatched = [&](const QImage &from, const QImage &in) -> QString {
+        const std::vector<bool> near = inkedNear(in, background, 64, radius);
         for (int y = 0; y < from.height(); ++y) {
             const auto *line = reinterpret_cast<const QRgb *>(from.constScanLine(y));
-            for (int x = 0; x < from.width(); ++x) {
-                const auto colour = inkOf(line[x], palette, background);
-                if (!colour || colour == loose)
-                    continue;
-                bool found = false;
-                for (int dy = -1; dy <= 1 && !found; ++dy) {
-                    if (y + dy < 0 || y + dy >= in.height())
-                        continue;
-                    const auto *row = reinterpret_cast<const QRgb *>(in.constScanLine(y + dy));
-                    for (int dx = -1; dx <= 1 && !found; ++dx)
-                        found =
-                            x + dx >= 0 && x + dx < in.width() && ink(row[x + dx], background) > 64;
-                }
-                if (!found)
+            for (int x = 0; x < from.width(); ++x)
+                if (inkOf(line[x], palette, background) &&
+                    !near[std::size_t(y) * std::size_t(from.width()) + std::size_t(x)])
                     return QStringLiteral("(%1, %2)").arg(x).arg(y);
-            }
         }
         return {};
     };
@@ -240,8 +260,6 @@ private:
 void TestReportExport::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    // A4 at 600 dpi is 139 MB in 32 bits.
-    QImageReader::setAllocationLimit(256);
     m_pdftoppm = tool("pdftoppm");
     m_pdftotext = tool("pdftotext");
     m_pdffonts = tool("pdffonts");
@@ -262,10 +280,11 @@ void TestReportExport::pdfLooksLikeThePng_data()
     QTest::newRow("report, 320 x 200, amplitudes of both signs")
         << QStringList{"--style", "report", "--amplitude1", "-1", "--amplitude2", "2.5"}
         << QStringList{"--size", "320x200"} << QSize(320, 200) << 72 << true;
-    // Qt's A4 is 842 x 595 points.
-    QTest::newRow("report, A4 at 600 dpi")
-        << QStringList{"--style", "report"} << QStringList{"--size", "a4"} << QSize(7017, 4958)
-        << 600 << true;
+    // Qt's A4 is 842 x 595 points. (The labels' layout at 600 dpi is
+    // tst_reportrenderer's; the whole page at 300 takes a quarter the time.)
+    QTest::newRow("report, A4 at 300 dpi")
+        << QStringList{"--style", "report"} << QStringList{"--size", "a4"} << QSize(3508, 2479)
+        << 300 << true;
     QTest::newRow("screen, the plot area")
         << QStringList{} << QStringList{} << QSize(969, 417) << 72 << false;
 }
@@ -298,11 +317,8 @@ void TestReportExport::pdfLooksLikeThePng()
     QCOMPARE(fromPng.size(), pixels);
     const QRgb background = report ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
     const std::vector<QRgb> &palette = report ? ReportInks : ScreenInks;
-    // Along a dashed curve of 200 segments poppler's dashes drift from Qt's
-    // (by 8 pixels at the right-hand end at 600 dpi; cairo, through rsvg,
-    // places them as Qt does): wave 2 is compared by its share of pixels.
-    const QString inkDifference = inkDiffers(fromPdf, fromPng, palette, background,
-                                             report ? std::optional<std::size_t>(1) : std::nullopt);
+    const QString inkDifference =
+        inkDiffers(fromPdf, fromPng, palette, background, std::max(1, dpi / 96));
     QVERIFY2(inkDifference.isEmpty(), qPrintable(inkDifference));
     const QString colours = sharesDiffer(fromPdf, fromPng, palette, background);
     QVERIFY2(colours.isEmpty(), qPrintable(colours));
@@ -448,7 +464,7 @@ void TestReportExport::svgLooksLikeThePngWithoutFonts()
     const QImage fromSvg = readImage(rendered);
     const QImage fromPng = readImage(png);
     QCOMPARE(fromSvg.size(), QSize(969, 600));
-    const QString inkDifference = inkDiffers(fromSvg, fromPng, ReportInks, qRgb(255, 255, 255));
+    const QString inkDifference = inkDiffers(fromSvg, fromPng, ReportInks, qRgb(255, 255, 255), 1);
     QVERIFY2(inkDifference.isEmpty(), qPrintable(inkDifference));
     const QString colours = sharesDiffer(fromSvg, fromPng, ReportInks, qRgb(255, 255, 255));
     QVERIFY2(colours.isEmpty(), qPrintable(colours));
