@@ -1,0 +1,56 @@
+#include "soundmessage.h"
+
+#include "sound.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SoundMessage", text);
+}
+
+QString hertz(double value)
+{
+    return QString::number(value, 'g', 7);
+}
+
+} // namespace
+
+QString soundNote(const Sound &sound, SoundUse use)
+{
+    const bool play = use == SoundUse::Play;
+    if (!sound.playable())
+        return tr("Not played: no single shift brings the frequencies within hearing (20 Hz to "
+                  "20 kHz), as they are too far apart or too large");
+    switch (sound.silence()) {
+    case Sound::Silence::ZeroAmplitude:
+        return play ? tr("Playing silence: the amplitudes are 0")
+                    : tr("Saved silence: the amplitudes are 0");
+    case Sound::Silence::Cancelled:
+        return play ? tr("Playing silence: the two waves cancel each other out")
+                    : tr("Saved silence: the two waves cancel each other out");
+    case Sound::Silence::None:
+        break;
+    }
+    if (sound.shift() == 0.0)
+        return {};
+    const bool beats = sound.frequencies().size() > 1;
+    const QString by = hertz(std::fabs(sound.shift()));
+    if (sound.shift() > 0) {
+        if (play)
+            return beats ? tr("Played %1 Hz higher so it can be heard; the beats are as shown")
+                               .arg(by)
+                         : tr("Played %1 Hz higher so it can be heard").arg(by);
+        return beats ? tr("Saved %1 Hz higher so it can be heard; the beats are as shown").arg(by)
+                     : tr("Saved %1 Hz higher so it can be heard").arg(by);
+    }
+    if (play)
+        return beats ? tr("Played %1 Hz lower so it can be heard; the beats are as shown").arg(by)
+                     : tr("Played %1 Hz lower so it can be heard").arg(by);
+    return beats ? tr("Saved %1 Hz lower so it can be heard; the beats are as shown").arg(by)
+                 : tr("Saved %1 Hz lower so it can be heard").arg(by);
+}

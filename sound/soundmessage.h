@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class Sound;
+
+// Whether the sentence is about a sound being played or one being saved.
+enum class SoundUse
+{
+    Play,
+    Save
+};
+
+// What the status bar (or standard error) says about a sound: why it is
+// silent, how far it was moved to be heard, or why it cannot be; empty when
+// it is played as typed.
+QString soundNote(const Sound &sound, SoundUse use);
