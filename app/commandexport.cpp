@@ -7,13 +7,18 @@
 #include "plotmessage.h"
 #include "plotsurface.h"
 #include "safefile.h"
+#include "sound.h"
+#include "soundmessage.h"
 #include "wavesettings.h"
+#include "wavwriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 #include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -32,12 +37,16 @@ int exportFromCommandLine(const Options &options)
     const QString standardOutput = QCoreApplication::translate("CommandLine", "standard output");
     // As gzip does: binary data on a terminal is noise, and can leave it in
     // a state the user has to reset.
-    if (toOutput && options.format == ExportFormat::Png && isatty(STDOUT_FILENO)) {
-        printError(QCoreApplication::translate("CommandLine", "%1: %2")
-                       .arg(standardOutput,
-                            QCoreApplication::translate(
-                                "CommandLine", "a PNG is not written to a terminal; redirect "
-                                               "it to a file or a pipe")));
+    const bool binary = options.format == ExportFormat::Png || options.format == ExportFormat::Wav;
+    if (toOutput && binary && isatty(STDOUT_FILENO)) {
+        const QString refusal =
+            options.format == ExportFormat::Png
+                ? QCoreApplication::translate("CommandLine", "a PNG is not written to a terminal; "
+                                                             "redirect it to a file or a pipe")
+                : QCoreApplication::translate("CommandLine", "a WAV is not written to a terminal; "
+                                                             "redirect it to a file or a pipe");
+        printError(
+            QCoreApplication::translate("CommandLine", "%1: %2").arg(standardOutput, refusal));
         return 1;
     }
 
@@ -63,9 +72,25 @@ int exportFromCommandLine(const Options &options)
     // ask whether one of them would rather write the PNG.
     QCoreApplication::setLibraryPaths({});
     const ExportPicture picture{surface.displayList(), FormLayout::plotSize(), ratio};
-    const auto write = [&](QIODevice &device) {
+    std::function<bool(QIODevice &)> write = [&](QIODevice &device) {
         return writeExport(options.format, picture, device);
     };
+    // The sound is worked out once, both to say how it was moved into
+    // hearing and to write it.
+    std::optional<Sound> sound;
+    if (options.format == ExportFormat::Wav) {
+        sound = Sound::of(surface.displayList().values().value_or(PlotValues{}));
+        const QString note = soundNote(*sound, SoundUse::Save);
+        if (!sound->playable()) {
+            printError(note);
+            return 1;
+        }
+        if (!note.isEmpty())
+            printError(note);
+        write = [&](QIODevice &device) {
+            return WavWriter::write(*sound, device);
+        };
+    }
     QString failure;
     if (toOutput) {
         QFile out;

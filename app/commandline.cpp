@@ -80,11 +80,12 @@ CommandLine::CommandLine()
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("export"),
         tr("Write the plot to FILE (or standard output for -) without opening a window, and "
-           "exit. The format comes from the extension: .png, .svg or .csv."),
+           "exit. The format comes from the extension: .png, .svg, .csv or .wav (the sound "
+           "Play plays)."),
         QStringLiteral("FILE")));
     m_parser.addOption(QCommandLineOption(QStringLiteral("format"),
-                                          tr("The format of the export: png, svg or csv."),
-                                          QStringLiteral("png|svg|csv")));
+                                          tr("The format of the export: png, svg, csv or wav."),
+                                          QStringLiteral("png|svg|csv|wav")));
     m_parser.addOption(
         QCommandLineOption(QStringLiteral("pixel-ratio"),
                            tr("Device pixel ratio of an exported PNG, from 1 to 4 (default 1)."),
@@ -149,13 +150,13 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(QStringLiteral("format"))) {
         format = exportFormatNamed(m_parser.value(QStringLiteral("format")));
         if (!format)
-            return fail(tr("Invalid value for --format: %1 (png, svg or csv)")
+            return fail(tr("Invalid value for --format: %1 (png, svg, csv or wav)")
                             .arg(m_parser.value(QStringLiteral("format"))));
     } else if (path != QLatin1String("-")) {
         format = exportFormatOfPath(path);
         if (!format)
-            return fail(tr("Cannot tell the format of %1 from its extension: use .png, .svg or "
-                           ".csv, or --format")
+            return fail(tr("Cannot tell the format of %1 from its extension: use .png, .svg, "
+                           ".csv or .wav, or --format")
                             .arg(path));
     } else {
         return fail(tr("--export - needs --format"));

@@ -1,14 +1,18 @@
 #include "exportformat.h"
 
 #include "csvwriter.h"
+#include "displaylist.h"
 #include "pngwriter.h"
+#include "sound.h"
 #include "svgwriter.h"
+#include "wavwriter.h"
 
 #include <QFileInfo>
 
 std::optional<ExportFormat> exportFormatNamed(QStringView name)
 {
-    for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Csv})
+    for (const ExportFormat format :
+         {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Csv, ExportFormat::Wav})
         if (name.compare(exportSuffix(format), Qt::CaseInsensitive) == 0)
             return format;
     return std::nullopt;
@@ -27,9 +31,11 @@ QString exportSuffix(ExportFormat format)
     case ExportFormat::Svg:
         return QStringLiteral("svg");
     case ExportFormat::Csv:
+        return QStringLiteral("csv");
+    case ExportFormat::Wav:
         break;
     }
-    return QStringLiteral("csv");
+    return QStringLiteral("wav");
 }
 
 bool writeExport(ExportFormat format, const ExportPicture &picture, QIODevice &device)
@@ -40,7 +46,10 @@ bool writeExport(ExportFormat format, const ExportPicture &picture, QIODevice &d
     case ExportFormat::Svg:
         return SvgWriter::write(picture, device);
     case ExportFormat::Csv:
+        return CsvWriter::write(picture.displayList, device);
+    case ExportFormat::Wav:
         break;
     }
-    return CsvWriter::write(picture.displayList, device);
+    const auto &values = picture.displayList.values();
+    return values && WavWriter::write(Sound::of(*values), device);
 }

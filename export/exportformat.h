@@ -10,12 +10,14 @@ class DisplayList;
 class QIODevice;
 
 // The forms the picture can be written in, and the one entry point that
-// picks the writer. Every writer reads the same display list.
+// picks the writer. Every writer reads the same display list; the sound is
+// worked out from the values it was drawn from.
 enum class ExportFormat
 {
     Png,
     Svg,
-    Csv
+    Csv,
+    Wav
 };
 
 // The picture a writer reads: what a surface has kept since it was last
@@ -28,7 +30,7 @@ struct ExportPicture
     double devicePixelRatio = 1.0;
 };
 
-// "png", "svg" or "csv" in any case.
+// "png", "svg", "csv" or "wav" in any case.
 std::optional<ExportFormat> exportFormatNamed(QStringView name);
 // From the file name's extension.
 std::optional<ExportFormat> exportFormatOfPath(const QString &path);

@@ -26,7 +26,7 @@ if [[ $tests == yes ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
               libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian weston
               qt6-wayland libweston-10-dev x11-utils librsvg2-bin gnuplot-nox python3-matplotlib
-              help2man)
+              help2man sox)
     options+=(-DWAVE_BENCH=ON)
 fi
 

@@ -74,7 +74,7 @@ Sound Sound::of(const PlotValues &values)
 
     Sound sound;
     if (waves.empty()) {
-        sound.m_playable = false;
+        sound.m_refusal = Refusal::NoWave;
         return sound;
     }
     const auto [low, high] =
@@ -86,7 +86,7 @@ Sound Sound::of(const PlotValues &values)
         // Beyond the band's width apart, or too large to move by whole
         // hertz, and nothing can be heard as drawn.
         if (!audible(wave.frequency)) {
-            sound.m_playable = false;
+            sound.m_refusal = Refusal::OutOfHearing;
             sound.m_frequencies.clear();
             return sound;
         }

@@ -34,11 +34,18 @@ public:
         Cancelled      // the waves cancel each other out
     };
 
+    // Why there is nothing to play; then there are no samples.
+    enum class Refusal
+    {
+        None,
+        NoWave,      // neither wave was drawn
+        OutOfHearing // no one shift brings every frequency into the band
+    };
+
     static Sound of(const PlotValues &values);
 
-    // False when no single shift brings every frequency into hearing (they
-    // are more than the band's width apart); then there are no samples.
-    bool playable() const { return m_playable; }
+    Refusal refusal() const { return m_refusal; }
+    bool playable() const { return m_refusal == Refusal::None; }
     const std::vector<std::int16_t> &samples() const { return m_samples; }
     // Hertz added to the size of every frequency: 0 when played as typed,
     // negative when lowered from above the band.
@@ -49,7 +56,7 @@ public:
     Silence silence() const { return m_silence; }
 
 private:
-    bool m_playable = true;
+    Refusal m_refusal = Refusal::None;
     std::vector<std::int16_t> m_samples;
     double m_shift = 0.0;
     std::vector<double> m_frequencies;

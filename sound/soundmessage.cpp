@@ -23,9 +23,18 @@ QString hertz(double value)
 QString soundNote(const Sound &sound, SoundUse use)
 {
     const bool play = use == SoundUse::Play;
-    if (!sound.playable())
-        return tr("Not played: no single shift brings the frequencies within hearing (20 Hz to "
-                  "20 kHz), as they are too far apart or too large");
+    switch (sound.refusal()) {
+    case Sound::Refusal::NoWave:
+        return play ? tr("Nothing to play: neither wave is chosen")
+                    : tr("Nothing to save: neither wave is chosen");
+    case Sound::Refusal::OutOfHearing:
+        return play ? tr("Not played: no one shift brings the frequencies within hearing (20 Hz "
+                         "to 20 kHz), as they are too far apart or too large")
+                    : tr("Not saved: no one shift brings the frequencies within hearing (20 Hz "
+                         "to 20 kHz), as they are too far apart or too large");
+    case Sound::Refusal::None:
+        break;
+    }
     switch (sound.silence()) {
     case Sound::Silence::ZeroAmplitude:
         return play ? tr("Playing silence: the amplitudes are 0")

@@ -203,6 +203,22 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--wave1", "off", "--wave2", "off", "--export", "c.csv"} << 0 << ""
         << ""
         << "c.csv";
+    QTest::newRow("a sound by its extension, as typed")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--export", "d.wav"} << 0 << ""
+        << ""
+        << "d.wav";
+    QTest::newRow("a sound by --format, moved into hearing")
+        << QStringList{"--export", "e.snd", "--format", "WAV"} << 0 << ""
+        << "Saved 440 Hz higher so it can be heard; the beats are as shown\n"
+        << "e.snd";
+    QTest::newRow("no sound with both waves off")
+        << QStringList{"--wave1", "off", "--wave2", "off", "--export", "f.wav"} << 1 << ""
+        << "Nothing to save: neither wave is chosen\n"
+        << "";
+    QTest::newRow("no sound out of hearing")
+        << QStringList{"--frequency2", "25000", "--export", "g.wav"} << 1 << ""
+        << "Not saved: "
+        << "";
 }
 
 void TestCommandLine::statusAndOutput()
@@ -220,7 +236,7 @@ void TestCommandLine::statusAndOutput()
              result.out.constData());
     QVERIFY2(err.isEmpty() || QString::fromLocal8Bit(result.err).contains(err),
              result.err.constData());
-    if (status == 0)
+    if (status == 0 && err.isEmpty())
         QVERIFY2(result.err.isEmpty(), result.err.constData());
     if (status == 2) {
         // What was wrong on one line, then where to read on; not the whole help.
@@ -240,7 +256,7 @@ void TestCommandLine::statusAndOutput()
 void TestCommandLine::refusedPlotWritesNothing()
 {
     QTemporaryDir folder;
-    for (const char *name : {"a.png", "a.svg", "a.csv"}) {
+    for (const char *name : {"a.png", "a.svg", "a.csv", "a.wav"}) {
         const Run result = run({"--amplitude1", "1e999", "--export", name}, folder.path());
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err,
@@ -257,6 +273,7 @@ void TestCommandLine::dashWritesToStandardOutput_data()
     QTest::newRow("png") << "png";
     QTest::newRow("svg") << "svg";
     QTest::newRow("csv") << "csv";
+    QTest::newRow("wav") << "wav";
 }
 
 void TestCommandLine::dashWritesToStandardOutput()
@@ -284,6 +301,7 @@ void TestCommandLine::terminalGetsNoImage_data()
     QTest::addColumn<QString>("sameAs"); // the file whose bytes the terminal shows, if any
 
     QTest::newRow("PNG refused") << QStringList{"--export", "-", "--format", "png"} << 1 << "";
+    QTest::newRow("WAV refused") << QStringList{"--export", "-", "--format", "wav"} << 1 << "";
     QTest::newRow("SVG written") << QStringList{"--export", "-", "--format", "svg"} << 0
                                  << "file.svg";
     QTest::newRow("CSV written") << QStringList{"--export", "-", "--format", "csv"} << 0
@@ -303,8 +321,10 @@ void TestCommandLine::terminalGetsNoImage()
     const Run result = runOnTerminal(arguments, folder.path(), &shown);
     QCOMPARE(result.status, status);
     if (status == 1) {
-        QCOMPARE(result.err, QByteArray("standard output: a PNG is not written to a terminal; "
-                                        "redirect it to a file or a pipe\n"));
+        const QByteArray format = arguments.last().toUpper().toLatin1();
+        QCOMPARE(result.err,
+                 "standard output: a " + format +
+                     " is not written to a terminal; redirect it to a file or a pipe\n");
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     } else {
         QVERIFY2(result.err.isEmpty(), result.err.constData());

@@ -395,6 +395,8 @@ void checkFile(ExportFormat format, const QByteArray &bytes, const Shown &pictur
     case ExportFormat::Csv:
         checkCsv(bytes, picture);
         break;
+    case ExportFormat::Wav:
+        QFAIL("the picture's menu writes no sound");
     }
 }
 

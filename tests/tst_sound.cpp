@@ -263,21 +263,29 @@ void TestSound::silence()
 void TestSound::unplayable_data()
 {
     QTest::addColumn<PlotValues>("values");
+    QTest::addColumn<Sound::Refusal>("refusal");
+    QTest::addColumn<QString>("note");
 
-    QTest::newRow("further apart than the band is wide") << both(1, 1, 1, 20000);
-    QTest::newRow("one below, one above") << both(1, 10, 1, 30000);
-    QTest::newRow("too large to move by whole hertz") << wave1(1, 1e300);
-    QTest::newRow("no wave drawn") << PlotValues{1, 1, 1, 1, 0, false, false};
+    const Sound::Refusal out = Sound::Refusal::OutOfHearing;
+    QTest::newRow("further apart than the band is wide")
+        << both(1, 1, 1, 20000) << out << "Not played: ";
+    QTest::newRow("one below, one above") << both(1, 10, 1, 30000) << out << "Not played: ";
+    QTest::newRow("too large to move by whole hertz") << wave1(1, 1e300) << out << "Not played: ";
+    QTest::newRow("no wave drawn")
+        << PlotValues{1, 1, 1, 1, 0, false, false} << Sound::Refusal::NoWave << "Nothing to play: ";
 }
 
 void TestSound::unplayable()
 {
     QFETCH(PlotValues, values);
+    QFETCH(Sound::Refusal, refusal);
+    QFETCH(QString, note);
 
     const Sound sound = Sound::of(values);
     QVERIFY(!sound.playable());
+    QCOMPARE(sound.refusal(), refusal);
     QVERIFY(sound.samples().empty());
-    QVERIFY(soundNote(sound, SoundUse::Play).startsWith("Not played: "));
+    QVERIFY(soundNote(sound, SoundUse::Play).startsWith(note));
 }
 
 void TestSound::notes_data()
