@@ -558,9 +558,8 @@ void TestExport::exportedFileIsThePicture()
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
         // Nothing plotted: the action says why it cannot save.
         const auto &ops = m_form->picture().operations();
-        const bool plotted = std::any_of(ops.begin(), ops.end(), [](const DrawOperation &op) {
-            return op.kind == Kind::Line;
-        });
+        const bool plotted = std::any_of(
+            ops.begin(), ops.end(), [](const DrawOperation &op) { return op.kind == Kind::Line; });
         const QAction *action = format == ExportFormat::Csv ? m_form->plotMenu()->saveDataAction()
                                                             : m_form->plotMenu()->saveImageAction();
         QCOMPARE(action->isEnabled(), plotted);
@@ -1003,8 +1002,7 @@ void TestExport::dialogAsksAboutTheFileItWrites()
     if (written != existing)
         QCOMPARE(readAll(dir.filePath(existing)), before);
     if (!written.isEmpty())
-        checkFile(*exportFormatOfPath(written), readAll(dir.filePath(written)),
-                  shown(*m_form));
+        checkFile(*exportFormatOfPath(written), readAll(dir.filePath(written)), shown(*m_form));
 }
 
 void TestExport::actionsNeedADrawnLine_data()
