@@ -1,34 +1,20 @@
 #include "commandexport.h"
 
+#include "commandplot.h"
 #include "formlayout.h"
-#include "module1.h"
 #include "options.h"
-#include "ploterror.h"
-#include "plotmessage.h"
 #include "plotsurface.h"
 #include "safefile.h"
 #include "sound.h"
 #include "soundmessage.h"
-#include "wavesettings.h"
 #include "wavwriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <unistd.h>
-
-namespace {
-
-void printError(const QString &message)
-{
-    std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
-}
-
-} // namespace
 
 int exportFromCommandLine(const Options &options)
 {
@@ -50,22 +36,10 @@ int exportFromCommandLine(const Options &options)
         return 1;
     }
 
-    WaveSettings settings;
-    for (std::size_t i = 0; i < settings.texts.size(); ++i)
-        if (options.texts[i])
-            settings.texts[i] = options.texts[i]->toStdString();
-    for (std::size_t i = 0; i < settings.values.size(); ++i)
-        if (options.waves[i])
-            settings.values[i] = *options.waves[i] ? 1 : 0;
-
     const double ratio = options.format == ExportFormat::Png ? options.pixelRatio : 1.0;
     PlotSurface surface{QSizeF(FormLayout::plotSize())};
-    try {
-        Module1::PlotWaves(settings, surface);
-    } catch (const PlotError &error) {
-        printError(plotMessage(error));
+    if (!plotFromCommandLine(options, surface))
         return 1;
-    }
 
     // No plug-in is needed, and QImageWriter, even with its format named,
     // would load every image-format plug-in (Qt SVG's with its library) to

@@ -90,6 +90,10 @@ CommandLine::CommandLine()
         QCommandLineOption(QStringLiteral("pixel-ratio"),
                            tr("Device pixel ratio of an exported PNG, from 1 to 4 (default 1)."),
                            QStringLiteral("R")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("play"),
+        tr("Play the sound of the plot (as --export writes to a .wav) without opening a window, "
+           "and exit when it has ended.")));
     for (const char *name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -134,8 +138,11 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                 tr("Invalid value for --%1: %2 (on or off)").arg(name, m_parser.value(name)));
     }
     m_options.plot = m_parser.isSet(QStringLiteral("plot"));
+    m_options.play = m_parser.isSet(QStringLiteral("play"));
 
     const bool exporting = m_parser.isSet(QStringLiteral("export"));
+    if (exporting && m_options.play)
+        return fail(tr("--play and --export cannot be used together"));
     for (const char *name : {"format", "pixel-ratio"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for --export").arg(QLatin1String(name)));

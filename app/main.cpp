@@ -1,5 +1,6 @@
 #include "commandexport.h"
 #include "commandline.h"
+#include "commandplay.h"
 #include "form1.h"
 #include "presets.h"
 
@@ -51,6 +52,10 @@ int main(int argc, char *argv[])
 
     if (options.exportPath)
         return exportFromCommandLine(options);
+    if (options.play) {
+        const QCoreApplication app(argc, argv);
+        return playFromCommandLine(options);
+    }
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));

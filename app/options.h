@@ -23,4 +23,7 @@ struct Options
     std::optional<QString> exportPath;
     ExportFormat format = ExportFormat::Png;
     double pixelRatio = 1.0;
+
+    // Play the sound instead of showing the window, and exit at its end.
+    bool play = false;
 };

@@ -63,3 +63,33 @@ QString soundNote(const Sound &sound, SoundUse use)
     return beats ? tr("Saved %1 Hz lower so it can be heard; the beats are as shown").arg(by)
                  : tr("Saved %1 Hz lower so it can be heard").arg(by);
 }
+
+QString playFailureMessage(PlayFailure failure, const QString &reason)
+{
+    const auto because = [&](const char *text) {
+        const QString sentence = tr(text);
+        return reason.isEmpty() ? sentence : tr("%1 (%2)").arg(sentence, reason);
+    };
+    switch (failure) {
+    case PlayFailure::NoModule:
+        return because(QT_TRANSLATE_NOOP(
+            "SoundMessage", "Cannot play: the program's sound module cannot be loaded"));
+    case PlayFailure::NoServer:
+        return because(QT_TRANSLATE_NOOP("SoundMessage", "Cannot play: no sound server answers"));
+    case PlayFailure::NoDevice:
+        return because(
+            QT_TRANSLATE_NOOP("SoundMessage", "Cannot play: the sound server has no output"));
+    case PlayFailure::FormatRefused:
+        return because(QT_TRANSLATE_NOOP(
+            "SoundMessage", "Cannot play: the sound output refuses 16-bit mono sound at 48 kHz"));
+    case PlayFailure::ServerGone:
+        return because(
+            QT_TRANSLATE_NOOP("SoundMessage", "Playing stopped: the sound server went away"));
+    case PlayFailure::Stalled:
+        return because(QT_TRANSLATE_NOOP(
+            "SoundMessage", "Playing stopped: the sound server stopped taking the sound"));
+    case PlayFailure::Other:
+        break;
+    }
+    return because(QT_TRANSLATE_NOOP("SoundMessage", "Cannot play"));
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playfailure.h"
+
 #include <QString>
 
 class Sound;
@@ -15,3 +17,7 @@ enum class SoundUse
 // silent, how far it was moved to be heard, or why it cannot be; empty when
 // it is played as typed.
 QString soundNote(const Sound &sound, SoundUse use);
+
+// The sentence for a sound that could not be played or stopped early;
+// `reason` is the audio library's own words, where it gave some.
+QString playFailureMessage(PlayFailure failure, const QString &reason);

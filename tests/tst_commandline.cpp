@@ -215,6 +215,10 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--wave1", "off", "--wave2", "off", "--export", "f.wav"} << 1 << ""
         << "Nothing to save: neither wave is chosen\n"
         << "";
+    QTest::newRow("play and export at once")
+        << QStringList{"--play", "--export", "h.wav"} << 2 << ""
+        << "--play and --export"
+        << "";
     QTest::newRow("no sound out of hearing")
         << QStringList{"--frequency2", "25000", "--export", "g.wav"} << 1 << ""
         << "Not saved: "
