@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "commandplay.h"
 #include "form1.h"
+#include "mainwindow.h"
 #include "presets.h"
 
 #include <QApplication>
@@ -59,9 +60,9 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
-    Form1 form;
-    presetWindow(form, options.texts, options.waves, options.plot);
-    form.show();
+    MainWindow window;
+    presetWindow(*window.form(), options.texts, options.waves, options.plot);
+    window.show();
     const int status = QApplication::exec();
     // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits
     // for an event thread stuck in wl_display_read_events); nothing is left

@@ -16,7 +16,7 @@ void BM_PlotWavesRaster(benchmark::State &state)
 {
     PlotSurface surface{QSizeF(PlotSize)};
     const WaveSettings defaults;
-    const qreal ratio = qreal(state.range(0));
+    const auto ratio = qreal(state.range(0));
     for (auto _ : state) {
         Module1::PlotWaves(defaults, surface);
         const QImage image = PictureRenderer::image(surface.displayList(), PlotSize, ratio);

@@ -82,7 +82,7 @@ bool write(const ExportPicture &picture, QIODevice &device)
             xml.writeAttribute(QStringLiteral("stroke-linejoin"), QStringLiteral("bevel"));
             xml.writeAttribute(QStringLiteral("points"), pointsText(run->points));
         } else {
-            const PaintDot &dot = std::get<PaintDot>(item);
+            const auto &dot = std::get<PaintDot>(item);
             xml.writeEmptyElement(QStringLiteral("rect"));
             xml.writeAttribute(QStringLiteral("x"), QString::number(dot.block.x()));
             xml.writeAttribute(QStringLiteral("y"), QString::number(dot.block.y()));

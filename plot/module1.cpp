@@ -18,13 +18,7 @@ namespace {
 using Field = WaveSource::Field;
 using Reason = PlotError::Reason;
 
-// These are the program's own constants, not approximations to be improved:
-// the curves must come out exactly as they always have.
-constexpr double PhaseUnit = 3.1415926;
-constexpr double AngularFactor = 6.283185;
 constexpr double Margin = 0.1;
-constexpr double Step = 0.05;
-constexpr double LastX = 10.0;
 
 // As drawSeries steps, so that SeriesLines tells a whole series.
 constexpr int samplesPerSeries()

@@ -7,6 +7,13 @@ class WaveSource;
 
 namespace Module1 {
 
+// These are the program's own constants, not approximations to be improved:
+// the curves must come out exactly as they always have.
+constexpr double PhaseUnit = 3.1415926;
+constexpr double AngularFactor = 6.283185;
+constexpr double Step = 0.05;
+constexpr double LastX = 10.0;
+
 // The lines of a whole series: one to each sample, at x = 0, 0.05, … 9.95.
 constexpr int SeriesLines = 200;
 

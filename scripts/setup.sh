@@ -27,7 +27,8 @@ if [[ $tests == yes ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
               libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian weston
               qt6-wayland libweston-10-dev x11-utils librsvg2-bin gnuplot-nox python3-matplotlib
-              help2man sox pulseaudio pulseaudio-utils)
+              help2man cups-daemon cups-client printer-driver-cups-pdf poppler-utils sox
+              pulseaudio pulseaudio-utils)
     options+=(-DWAVE_BENCH=ON)
 fi
 

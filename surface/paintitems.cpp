@@ -166,5 +166,5 @@ QRectF paintBounds(const PaintItem &item)
 {
     if (const auto *stroke = std::get_if<PaintStroke>(&item))
         return strokeBounds(*stroke);
-    return QRectF(std::get<PaintDot>(item).block);
+    return {std::get<PaintDot>(item).block};
 }

@@ -19,23 +19,19 @@ QColor toQColor(ColorWord c)
 // Device positions are handed to the painter divided by the ratio: exact at
 // ratios 1 and 2, within rounding error of the device pixel's centre or edge
 // elsewhere, which does not move an aliased line.
-void paintStroke(QPainter &painter, const PaintStroke &stroke, const QRectF &area, qreal ratio)
+void paintStroke(QPainter &painter, const PaintStroke &stroke, qreal ratio)
 {
     QPolygonF points;
     points.reserve(qsizetype(stroke.points.size()));
     for (const QPointF &p : stroke.points)
         points << p / ratio;
     if (stroke.deviceWidth == 1) {
-        // One device pixel wide: Qt's cosmetic stroker draws the polyline. On
-        // an image it takes its fast path (writing pixels straight into the
-        // image) only under a rectangular clip, so give it one.
-        painter.save();
-        painter.setClipRect(area.toAlignedRect());
+        // One device pixel wide: Qt's cosmetic stroker draws the polyline
+        // (fast, under the rectangular clip render() sets).
         QPen pen(toQColor(stroke.colour), 1);
         pen.setCosmetic(true); // one device pixel, whatever the ratio
         painter.setPen(pen);
         painter.drawPolyline(points);
-        painter.restore();
         return;
     }
     // Wider pens stroke a polyline as one path, joins and all, which costs
@@ -60,11 +56,15 @@ void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, q
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QRectF area(QPointF(0, 0), logicalSize);
     painter.fillRect(area, toQColor(picture.backColour()));
+    // On an image Qt's cosmetic stroker takes its fast path, writing pixels
+    // straight into the image, only under a rectangular clip; nothing lies
+    // outside the area anyway.
+    painter.setClipRect(area.toAlignedRect(), Qt::IntersectClip);
     for (const PaintItem &item : paintItems(picture, logicalSize, ratio)) {
         if (const auto *stroke = std::get_if<PaintStroke>(&item)) {
-            paintStroke(painter, *stroke, area, ratio);
+            paintStroke(painter, *stroke, ratio);
         } else {
-            const PaintDot &dot = std::get<PaintDot>(item);
+            const auto &dot = std::get<PaintDot>(item);
             const QRectF block(dot.block);
             painter.fillRect(QRectF(block.topLeft() / ratio, block.size() / ratio),
                              toQColor(dot.colour));

@@ -41,10 +41,10 @@ int countPixels(const QImage &image, QRgb colour)
 QPointF penOf(const PlotSurface &surface)
 {
     const auto &ops = surface.displayList().operations();
-    for (auto op = ops.rbegin(); op != ops.rend(); ++op)
-        if (op->kind == DrawOperation::Kind::PSet || op->kind == DrawOperation::Kind::Line)
-            return {op->x, op->y};
-    return {0, 0};
+    const auto last = std::find_if(ops.rbegin(), ops.rend(), [](const DrawOperation &op) {
+        return op.kind == DrawOperation::Kind::PSet || op.kind == DrawOperation::Kind::Line;
+    });
+    return last == ops.rend() ? QPointF(0, 0) : QPointF(last->x, last->y);
 }
 
 const QRgb RedPixel = qRgb(255, 0, 0);

@@ -3,6 +3,7 @@
 #include "displaylist.h"
 #include "form1.h"
 #include "formlayout.h"
+#include "pdffigure.h"
 #include "picturebox.h"
 #include "safefile.h"
 
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 #include <utility>
@@ -35,8 +37,10 @@ PlotMenu::PlotMenu(Form1 *form)
     : QObject(form), m_form(form), m_plot(form->Picture1),
       m_saveImage(new QAction(tr("Save Image…"), this)),
       m_copyImage(new QAction(tr("Copy Image"), this)),
-      m_saveData(new QAction(tr("Save Data…"), this)), m_askForPath(&PlotMenu::showFileDialog),
-      m_folder(QDir::homePath())
+      m_saveData(new QAction(tr("Save Data…"), this)),
+      m_exportPdf(new QAction(tr("Export PDF…"), this)), m_print(new QAction(tr("Print…"), this)),
+      m_printPreview(new QAction(tr("Print Preview…"), this)),
+      m_askForPath(&PlotMenu::showFileDialog), m_folder(QDir::homePath())
 {
     // The Save key works anywhere in the window, not only in the menu.
     m_saveImage->setShortcut(QKeySequence::Save);
@@ -46,6 +50,9 @@ PlotMenu::PlotMenu(Form1 *form)
     connect(m_saveImage, &QAction::triggered, this, &PlotMenu::saveImage);
     connect(m_copyImage, &QAction::triggered, this, &PlotMenu::copyImage);
     connect(m_saveData, &QAction::triggered, this, &PlotMenu::saveData);
+    connect(m_exportPdf, &QAction::triggered, this, &PlotMenu::exportPdf);
+    connect(m_print, &QAction::triggered, this, &PlotMenu::print);
+    connect(m_printPreview, &QAction::triggered, this, &PlotMenu::printPreview);
     m_plot->installEventFilter(this);
     connect(form, &Form1::pictureChanged, this, &PlotMenu::updateActions);
     updateActions();
@@ -145,6 +152,16 @@ void PlotMenu::updateActions()
     m_copyImage->setToolTip(plotted ? tr("Copy the picture to the clipboard") : nothing);
     m_saveData->setEnabled(plotted);
     m_saveData->setToolTip(plotted ? tr("Save the plotted samples as CSV") : nothing);
+    m_exportPdf->setEnabled(plotted);
+    m_exportPdf->setToolTip(plotted ? tr("Save the picture as a PDF page") : nothing);
+    m_print->setEnabled(plotted);
+    m_print->setToolTip(plotted ? tr("Print the picture on one page") : nothing);
+    m_printPreview->setEnabled(plotted);
+    m_printPreview->setToolTip(plotted ? tr("See the printed page before printing it") : nothing);
+    // The status bar shows what a menu item does while the pointer is on it.
+    for (QAction *action :
+         {m_saveImage, m_copyImage, m_saveData, m_exportPdf, m_print, m_printPreview})
+        action->setStatusTip(action->toolTip());
 }
 
 PlotMenu::FileChoice PlotMenu::askForPath(const QString &caption, const QString &fileName,
@@ -156,28 +173,59 @@ PlotMenu::FileChoice PlotMenu::askForPath(const QString &caption, const QString 
     return choice;
 }
 
+namespace {
+
+bool isPdfPath(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 void PlotMenu::saveImage()
 {
     if (!m_saveImage->isEnabled())
         return;
-    const QList<FileType> types{{tr("PNG image (*.png)"), exportSuffix(ExportFormat::Png)},
-                                {tr("SVG image (*.svg)"), exportSuffix(ExportFormat::Svg)}};
+    QList<FileType> types{{tr("PNG image (*.png)"), exportSuffix(ExportFormat::Png)},
+                          {tr("SVG image (*.svg)"), exportSuffix(ExportFormat::Svg)}};
+    if (m_offerPdf)
+        types.append({tr("PDF document (*.pdf)"), QStringLiteral("pdf")});
     const FileChoice choice = askForPath(tr("Save Image"), QStringLiteral("waves.png"), types);
     if (choice.path.isEmpty())
         return;
     // An image extension says the format; any other name is written as it
     // is, in the chosen type's format.
+    const bool pdfChosen = choice.type == 2 && !exportFormatOfPath(choice.path);
+    if (m_offerPdf && (isPdfPath(choice.path) || pdfChosen)) {
+        savePdf(choice.path);
+        return;
+    }
     std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
     if (format != ExportFormat::Png && format != ExportFormat::Svg)
         format = choice.type == 1 ? ExportFormat::Svg : ExportFormat::Png;
     save(choice.path, *format);
 }
 
+void PlotMenu::exportPdf()
+{
+    if (!m_exportPdf->isEnabled())
+        return;
+    const FileChoice choice = askForPath(tr("Export PDF"), QStringLiteral("waves.pdf"),
+                                         {{tr("PDF document (*.pdf)"), QStringLiteral("pdf")}});
+    if (!choice.path.isEmpty())
+        savePdf(choice.path);
+}
+
 void PlotMenu::copyImage()
 {
     if (!m_copyImage->isEnabled())
         return;
-    QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
+    if (m_style == FigureStyle::Screen) {
+        QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
+        return;
+    }
+    QGuiApplication::clipboard()->setImage(
+        Figure::image(m_form->picture(), m_style, m_form->Picture1->devicePixelRatioF()));
 }
 
 void PlotMenu::saveData()
@@ -195,9 +243,82 @@ void PlotMenu::save(const QString &path, ExportFormat format)
 {
     const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
                                 m_form->Picture1->devicePixelRatioF()};
-    const QString failure = SafeFile::write(
-        path, [&](QIODevice &device) { return writeExport(format, picture, device); });
-    if (!failure.isEmpty())
+    save(path, [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
+}
+
+void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution)
+{
+    save(path, [&](QIODevice &device) {
+        return PdfFigure::write(m_form->picture(), m_style, device, layout, resolution);
+    });
+}
+
+void PlotMenu::setPrinterChooser(Printing::PrinterChooser chooser)
+{
+    m_choosePrinter = std::move(chooser);
+}
+
+Printing::Module *PlotMenu::printingModule()
+{
+    QString error;
+    Printing::Module *module = m_printing.get(&error);
+    if (!module)
+        m_form->showWarning(tr("Printing is not available: %1.").arg(error));
+    return module;
+}
+
+Printing::PagePainter PlotMenu::pagePainter() const
+{
+    return [&picture = m_form->picture(), style = m_style](QPainter &painter, const QRectF &area) {
+        Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style);
+    };
+}
+
+void PlotMenu::print()
+{
+    if (!m_print->isEnabled())
+        return;
+    Printing::Module *module = printingModule();
+    if (!module)
+        return;
+    const Printing::Outcome outcome =
+        module->print(m_form, QString::fromLatin1(Form1::Caption), pagePainter(), m_choosePrinter);
+    using Kind = Printing::Outcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Printed:
+        emit printed(outcome.printer);
+        break;
+    case Kind::Cancelled:
+        break;
+    case Kind::ToFile:
+        savePdf(outcome.file, outcome.layout, outcome.resolution);
+        break;
+    case Kind::PrinterMissing:
+        m_form->showWarning(
+            tr("The printer %1 is not available; nothing was printed.").arg(outcome.printer));
+        break;
+    case Kind::PrinterFailed:
+        m_form->showWarning(tr("The printer %1 did not take the picture; nothing was printed.")
+                                .arg(outcome.printer));
+        break;
+    }
+}
+
+void PlotMenu::printPreview()
+{
+    if (!m_printPreview->isEnabled())
+        return;
+    if (Printing::Module *module = printingModule())
+        module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter());
+}
+
+void PlotMenu::save(const QString &path, const SafeFile::Writer &writer)
+{
+    const QString failure = SafeFile::write(path, writer);
+    if (!failure.isEmpty()) {
         m_form->showWarning(
             tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), failure));
+        return;
+    }
+    emit saved(path);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "exportformat.h"
+#include "figure.h"
+#include "pdffigure.h"
+#include "printing.h"
+#include "printingmodule.h"
+#include "safefile.h"
 
 #include <QList>
 #include <QObject>
@@ -13,10 +18,12 @@ class Form1;
 class QAction;
 class QMenu;
 
-// The plot area's context menu (right click, the Menu key or Shift+F10):
-// Save Image…, Copy Image and Save Data…. Save Image… is also on the
-// window's Save key. What is saved is the plot area's retained picture,
-// written from its display list by the exporters.
+// What can be done with the picture: the plot area's context menu (right
+// click, the Menu key or Shift+F10) with Save Image…, Copy Image and Save
+// Data…, and Export PDF…, Print… and Print Preview… beside them for the main
+// window's menu bar, which shows these same actions. Save Image… is also on the window's Save key.
+// What is saved is the plot area's retained picture, written from its
+// display list by the exporters, in the figure style chosen.
 class PlotMenu : public QObject
 {
     Q_OBJECT
@@ -29,6 +36,16 @@ public:
     QAction *saveImageAction() const { return m_saveImage; }
     QAction *copyImageAction() const { return m_copyImage; }
     QAction *saveDataAction() const { return m_saveData; }
+    QAction *exportPdfAction() const { return m_exportPdf; }
+    QAction *printAction() const { return m_print; }
+    QAction *printPreviewAction() const { return m_printPreview; }
+
+    // The style Save Image…, Copy Image and Export PDF… use; the screen's
+    // at start.
+    FigureStyle figureStyle() const { return m_style; }
+    void setFigureStyle(FigureStyle style) { m_style = style; }
+    // Save Image… offers PDF beside PNG and SVG (the main window's does).
+    void offerPdf() { m_offerPdf = true; }
 
     // A kind of file the dialog offers, and the extension it gives a name
     // typed without a dot while that kind is chosen.
@@ -55,12 +72,27 @@ public:
     static FileChoice showFileDialog(QWidget *parent, const QString &caption, const QString &path,
                                      const QList<FileType> &types);
 
+    // How the printer is chosen: Qt's print dialog unless a test puts its
+    // own here. The printing module is the program's own unless a test
+    // names another, before the first print.
+    void setPrinterChooser(Printing::PrinterChooser chooser);
+    void setPrintingModulePath(const QString &path) { m_printing.setPath(path); }
+
     // Opens the menu at a position on screen.
     void popup(QPoint globalPosition);
 
     void saveImage();
     void copyImage();
     void saveData();
+    void exportPdf();
+    void print();
+    void printPreview();
+
+signals:
+    // A file was written, a page sent to a printer: the main window says
+    // so in its status bar.
+    void saved(const QString &path);
+    void printed(const QString &printer);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,7 +101,12 @@ private:
     void updateActions();
     FileChoice askForPath(const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
+    void save(const QString &path, const SafeFile::Writer &writer);
     void save(const QString &path, ExportFormat format);
+    void savePdf(const QString &path, const QPageLayout &layout = PdfFigure::defaultLayout(),
+                 int resolution = 1200);
+    Printing::Module *printingModule();
+    Printing::PagePainter pagePainter() const;
 
     Form1 *m_form;
     QWidget *m_plot;
@@ -77,6 +114,13 @@ private:
     QAction *m_saveImage;
     QAction *m_copyImage;
     QAction *m_saveData;
+    QAction *m_exportPdf;
+    QAction *m_print;
+    QAction *m_printPreview;
+    PrintingModule m_printing;
+    Printing::PrinterChooser m_choosePrinter;
+    FigureStyle m_style = FigureStyle::Screen;
+    bool m_offerPdf = false;
     FileDialogPresenter m_askForPath;
     QString m_folder; // where the last file went, while the program runs
 };

@@ -1,10 +1,30 @@
 // Prints where a control of the window is, for the scripts that click it:
-//   wave-layout NAME     the centre of NAME in the window, "x y" in pixels
-//   wave-layout --size   the window's client size, "width height"
+//   wave-layout NAME     the centre of NAME in the program's window, "x y" in pixels
+//   wave-layout --size   the form's client size, "width height"
+// The form sits below the main window's menu bar, whose height is Qt's to
+// choose: the window is built off screen to see where the form lands.
+#include "form1.h"
 #include "formlayout.h"
+#include "mainwindow.h"
+
+#include <QApplication>
+#include <QLayout>
 
 #include <cstdio>
 #include <string_view>
+
+namespace {
+
+QPoint formOffset(int &argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MainWindow window;
+    window.layout()->activate();
+    return window.form()->mapTo(&window, QPoint(0, 0));
+}
+
+} // namespace
 
 // The layout table throws only for a name it lacks, which the loop has
 // already matched; the catch tells clang-tidy nothing escapes main.
@@ -23,7 +43,7 @@ try {
         if (p.name != name)
             continue;
         try {
-            const QRect r = FormLayout::inWindow(p.name);
+            const QRect r = FormLayout::inWindow(p.name).translated(formOffset(argc, argv));
             std::printf("%d %d\n", r.left() + r.width() / 2, r.top() + r.height() / 2);
             return 0;
         } catch (...) { // a container missing from the table

@@ -1,0 +1,58 @@
+// The true curve at 20 kHz on a screen of twice the density: each series'
+// range in every device column of the plot area. The pairs are a wave of
+// 20 kHz with the slow default (the sum follows the fast wave), with itself
+// (one wave again), beating with 20.002 kHz, and with 13 kHz (no slow
+// envelope: the sum has to be searched beat by beat).
+#include "formlayout.h"
+#include "module1.h"
+#include "plotvalues.h"
+#include "truecurve.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr QSize PlotSize = FormLayout::plotSize();
+
+struct Pair
+{
+    const char *name;
+    double f1;
+    double f2;
+};
+
+constexpr std::array<Pair, 4> Pairs{{
+    {"20 kHz and 1 Hz", 20000.0, 1.0},
+    {"20 kHz twice", 20000.0, 20000.0},
+    {"20 and 20.002 kHz", 20000.0, 20002.0},
+    {"20 and 13 kHz", 20000.0, 13000.0},
+}};
+
+PlotValues valuesOf(const Pair &pair)
+{
+    return {1.0, pair.f1, 1.0, pair.f2, 0.5, true, true};
+}
+
+void BM_TrueCurveColumns(benchmark::State &state)
+{
+    const Pair &pair = Pairs[std::size_t(state.range(0))];
+    const double ratio = 2.0;
+    const PlotValues values = valuesOf(pair);
+    const auto columns = TrueCurve::Columns::across(Module1::LastX, PlotSize.width(), ratio);
+    const double pixel =
+        2.0 * (values.amplitude1 + values.amplitude2) / (PlotSize.height() * ratio);
+    for (auto _ : state) {
+        const auto curves = TrueCurve::curvesOf(values, columns, pixel);
+        benchmark::DoNotOptimize(curves->sum.data());
+    }
+    state.SetLabel(pair.name);
+}
+
+} // namespace
+
+BENCHMARK(BM_TrueCurveColumns)->DenseRange(0, int(Pairs.size()) - 1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,574 @@
+#include "reportrenderer.h"
+
+#include "displaylist.h"
+#include "module1.h"
+#include "numbertext.h"
+#include "pixelgrid.h"
+#include "plotseries.h"
+#include "ticks.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLineF>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace ReportRenderer {
+
+namespace {
+
+// The layout's units: a 13-pixel font on a figure of 969 × 600. A larger
+// target scales them up, a smaller one down, but never below text of
+// MinimumTextSize painter units; there the design grows instead.
+constexpr int FontSize = 13;
+constexpr int SuperscriptSize = 9;
+constexpr qreal SuperscriptRaise = 0.45 * FontSize;
+constexpr QSizeF DesignSize(969, 600);
+constexpr qreal MinimumTextSize = 8;
+constexpr QSizeF SmallestFigure(320, 200);
+
+constexpr qreal Pad = 0.8 * FontSize;          // around the figure
+constexpr qreal TickLength = 0.4 * FontSize;   // outward from the frame
+constexpr qreal LabelGap = 0.3 * FontSize;     // tick to label, and between labels
+constexpr qreal TitleGap = 0.3 * FontSize;     // labels to the axis title
+constexpr qreal LegendGap = 0.6 * FontSize;    // legend to the frame's labels
+constexpr qreal SampleLength = 2.4 * FontSize; // the legend's stroke of each pen
+constexpr qreal SampleGap = 0.5 * FontSize;
+constexpr qreal EntryGap = 1.5 * FontSize;
+constexpr qreal FrameWidth = 0.8;
+// Ticks of a nice step for about this many, then coarser while they crowd.
+constexpr int MostTicks = 11;
+constexpr qreal WaveWidth = 1.6;
+
+const QColor Ink(0, 0, 0);
+const QColor MarkerBlue(0, 0, 255);
+
+QColor toQColor(ColorWord c)
+{
+    return {redOf(c), greenOf(c), blueOf(c)};
+}
+
+// Text with superscripts: a number's exponent is a run of its own.
+struct Run
+{
+    QString text;
+    bool superscript = false;
+};
+using RichText = std::vector<Run>;
+
+void append(RichText &text, const QString &plain)
+{
+    if (!text.empty() && !text.back().superscript)
+        text.back().text += plain;
+    else
+        text.push_back({plain, false});
+}
+
+void append(RichText &text, const NumberText &number)
+{
+    append(text, number.mantissa);
+    if (!number.exponent.isEmpty())
+        text.push_back({number.exponent, true});
+}
+
+class Fonts
+{
+public:
+    explicit Fonts(bool markers)
+        : m_base(font(FontSize, markers)), m_small(font(SuperscriptSize, markers)),
+          m_baseMetrics(m_base), m_smallMetrics(m_small)
+    {}
+
+    const QFont &of(const Run &run) const { return run.superscript ? m_small : m_base; }
+    qreal width(const RichText &text) const
+    {
+        qreal w = 0;
+        for (const Run &run : text)
+            w += metrics(run).horizontalAdvance(run.text);
+        return w;
+    }
+    // Above the baseline, a superscript's raise included.
+    qreal ascent(const RichText &text) const
+    {
+        qreal a = m_baseMetrics.ascent();
+        for (const Run &run : text)
+            if (run.superscript)
+                a = std::max(a, SuperscriptRaise + m_smallMetrics.ascent());
+        return a;
+    }
+    qreal descent() const { return m_baseMetrics.descent(); }
+    qreal lineHeight() const { return m_baseMetrics.ascent() + m_baseMetrics.descent(); }
+    // The tallest a number's text can be, exponent and all.
+    qreal numberHeight() const
+    {
+        return std::max(m_baseMetrics.ascent(), SuperscriptRaise + m_smallMetrics.ascent()) +
+               descent();
+    }
+
+private:
+    const QFontMetricsF &metrics(const Run &run) const
+    {
+        return run.superscript ? m_smallMetrics : m_baseMetrics;
+    }
+
+    static QFont font(int pixels, bool markers)
+    {
+        QFont f(QStringLiteral("Liberation Sans"));
+        f.setPixelSize(pixels);
+        // Unhinted, the text's measures scale with it: the layout worked at
+        // 13 pixels holds at any size and on any device, PDF included.
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setKerning(true);
+        if (markers)
+            f.setStyleStrategy(QFont::NoAntialias);
+        return f;
+    }
+
+    QFont m_base;
+    QFont m_small;
+    QFontMetricsF m_baseMetrics;
+    QFontMetricsF m_smallMetrics;
+};
+
+struct PlacedText
+{
+    RichText text;
+    QPointF origin;      // the start of the baseline
+    bool upright = true; // false: turned a quarter anticlockwise about the origin
+};
+
+struct Sample
+{
+    QLineF line;
+    Series series;
+};
+
+// Everything but the curves, in design units.
+struct Plan
+{
+    QRectF plot;
+    std::vector<PlacedText> texts;
+    std::vector<Sample> samples;
+    std::vector<QLineF> ticks;
+};
+
+// The legend's entries: each series drawn, and its text in pieces (split
+// after each comma) that go on lines of their own where the whole entry
+// would not fit on one.
+struct Entry
+{
+    Series series;
+    std::vector<RichText> pieces;
+};
+
+std::vector<Entry> legendEntries(const DisplayList &picture)
+{
+    std::array<bool, 3> drawn{};
+    for (const PlotSeries &s : seriesOf(picture))
+        if (const auto series = seriesOfColour(s.colour))
+            drawn[std::size_t(*series)] = true;
+    const auto &values = picture.values();
+    const auto piece = [](const QString &before, std::optional<double> value,
+                          const QString &after) {
+        RichText text;
+        append(text, before);
+        if (value)
+            append(text, NumberTexts::compact(*value));
+        if (!after.isEmpty())
+            append(text, after);
+        return text;
+    };
+    const auto wave = [&](const QString &name, double frequency, double amplitude) {
+        if (!values)
+            return std::vector<RichText>{piece(name, std::nullopt, {})};
+        return std::vector<RichText>{
+            piece(name + QStringLiteral(": "), frequency, QStringLiteral(" Hz,")),
+            piece(QStringLiteral("amplitude "), amplitude, {})};
+    };
+    std::vector<Entry> entries;
+    if (drawn[0])
+        entries.push_back(
+            {Series::Wave1, wave(QStringLiteral("wave 1"), values ? values->frequency1 : 0,
+                                 values ? values->amplitude1 : 0)});
+    if (drawn[1]) {
+        Entry entry{Series::Wave2, wave(QStringLiteral("wave 2"), values ? values->frequency2 : 0,
+                                        values ? values->amplitude2 : 0)};
+        if (values) {
+            append(entry.pieces.back(), QStringLiteral(","));
+            entry.pieces.push_back(
+                piece(QStringLiteral("phase "), values->phase,
+                      values->phase != 0.0 ? QStringLiteral(" \u03C0") : QString()));
+        }
+        entries.push_back(entry);
+    }
+    if (drawn[2])
+        entries.push_back({Series::Sum, {piece(QStringLiteral("sum"), std::nullopt, {})}});
+    return entries;
+}
+
+// Pieces from..to - 1 of an entry, a space between each.
+RichText joined(const std::vector<RichText> &pieces, std::size_t from, std::size_t to)
+{
+    RichText text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from)
+            append(text, QStringLiteral(" "));
+        for (const Run &run : pieces[i]) {
+            if (run.superscript)
+                text.push_back(run);
+            else
+                append(text, run.text);
+        }
+    }
+    return text;
+}
+
+// Lays the entries out in lines from the top left of `area`, each where it
+// fits on the line, else at the start of the next; an entry too wide for a
+// line of its own goes on as many as it needs, as many pieces to each as
+// fit, under its first. Returns the bottom of the last line.
+qreal layLegend(const std::vector<Entry> &entries, const QRectF &area, const Fonts &fonts,
+                Plan &plan)
+{
+    if (entries.empty())
+        return area.top();
+    const qreal lineStep = fonts.lineHeight() * 1.2;
+    const qreal indent = SampleLength + SampleGap;
+    qreal x = area.left();
+    qreal baseline = area.top() + fonts.numberHeight() - fonts.descent();
+    for (const Entry &entry : entries) {
+        const RichText whole = joined(entry.pieces, 0, entry.pieces.size());
+        const qreal width = indent + fonts.width(whole);
+        if (x > area.left() && x + width > area.right()) {
+            x = area.left();
+            baseline += lineStep;
+        }
+        const qreal middle = baseline - fonts.lineHeight() * 0.3;
+        plan.samples.push_back({QLineF(x, middle, x + SampleLength, middle), entry.series});
+        if (x + width <= area.right()) {
+            plan.texts.push_back({whole, QPointF(x + indent, baseline)});
+            x += width + EntryGap;
+            continue;
+        }
+        for (std::size_t from = 0; from < entry.pieces.size();) {
+            std::size_t to = from + 1;
+            while (to < entry.pieces.size() &&
+                   x + indent + fonts.width(joined(entry.pieces, from, to + 1)) <= area.right())
+                ++to;
+            if (from > 0)
+                baseline += lineStep;
+            plan.texts.push_back({joined(entry.pieces, from, to), QPointF(x + indent, baseline)});
+            from = to;
+        }
+        // The next entry begins a line.
+        x = area.right();
+    }
+    return baseline + fonts.descent();
+}
+
+// Whether labels of these widths (or heights), centred at these positions
+// along an axis, leave less than `gap` between a pair of neighbours.
+bool crowded(const std::vector<qreal> &centres, const std::vector<qreal> &sizes, qreal gap)
+{
+    for (std::size_t i = 1; i < centres.size(); ++i)
+        if (std::fabs(centres[i] - centres[i - 1]) < (sizes[i] + sizes[i - 1]) / 2 + gap)
+            return true;
+    return false;
+}
+
+struct AxisLabels
+{
+    Ticks::Axis axis;
+    std::vector<RichText> texts;
+    std::vector<qreal> positions; // along the axis, in design units
+};
+
+// The finest nice ticks, from about a dozen down, whose labels keep `gap`
+// apart along an axis of this length; `along` gives each label's extent
+// along the axis.
+template <typename Extent>
+AxisLabels chooseTicks(double from, double to, qreal start, qreal length, qreal gap,
+                       const Extent &along)
+{
+    Ticks::Axis axis = Ticks::nice(from, to, MostTicks);
+    for (;;) {
+        AxisLabels labels{axis, {}, {}};
+        std::vector<qreal> sizes;
+        const std::vector<NumberText> numbers = Ticks::labels(axis);
+        for (std::size_t i = 0; i < axis.ticks.size(); ++i) {
+            RichText text;
+            append(text, numbers[i]);
+            labels.texts.push_back(text);
+            sizes.push_back(along(text));
+            const long double t = (axis.ticks[i].value() - static_cast<long double>(from)) /
+                                  (static_cast<long double>(to) - static_cast<long double>(from));
+            labels.positions.push_back(start + static_cast<qreal>(t) * length);
+        }
+        if (axis.ticks.size() <= 1 || !crowded(labels.positions, sizes, gap))
+            return labels;
+        axis = Ticks::coarser(axis, from, to);
+    }
+}
+
+struct Units
+{
+    double x1, y1, x2, y2;
+};
+
+Units unitsOf(const DisplayList &picture)
+{
+    // A picture never plotted has no scale of seconds and values; its empty
+    // frame shows the time and a unit either way.
+    if (!picture.wasErased())
+        return {0, 1, 10, -1};
+    const ScaleMap &s = picture.startScale();
+    return {s.x1(), s.y1(), s.x2(), s.y2()};
+}
+
+Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts)
+{
+    const Units units = unitsOf(picture);
+    Plan p;
+    const qreal legendBottom =
+        layLegend(legendEntries(picture), QRectF(Pad, Pad, design.width() - 2 * Pad, 0), fonts, p);
+    const qreal numberHeight = fonts.numberHeight();
+    const qreal top = legendBottom + (p.texts.empty() ? 0 : LegendGap) + numberHeight / 2;
+    const qreal titleHeight = fonts.lineHeight();
+
+    // The margins hang on the labels, which hang on the frame's size: worked
+    // again until they agree.
+    qreal left = Pad + titleHeight + TitleGap + 2 * FontSize + LabelGap + TickLength;
+    qreal right = Pad + FontSize;
+    qreal xLabelHeight = fonts.lineHeight();
+    AxisLabels xs;
+    AxisLabels ys;
+    QRectF plot;
+    for (int pass = 0; pass < 4; ++pass) {
+        const qreal bottom =
+            design.height() - Pad - titleHeight - TitleGap - xLabelHeight - LabelGap - TickLength;
+        plot = QRectF(QPointF(left, top), QPointF(design.width() - right, bottom));
+        ys = chooseTicks(units.y1, units.y2, plot.top(), plot.height(), 1.2 * numberHeight,
+                         [&](const RichText &t) { return fonts.ascent(t) + fonts.descent(); });
+        qreal widest = 0;
+        for (const RichText &t : ys.texts)
+            widest = std::max(widest, fonts.width(t));
+        xs = chooseTicks(units.x1, units.x2, plot.left(), plot.width(), 1.5 * FontSize,
+                         [&](const RichText &t) { return fonts.width(t); });
+        qreal tallest = fonts.lineHeight();
+        qreal lastHalf = 0;
+        for (std::size_t i = 0; i < xs.texts.size(); ++i) {
+            tallest = std::max(tallest, fonts.ascent(xs.texts[i]) + fonts.descent());
+            // How far a label reaches past the frame's right edge.
+            lastHalf =
+                std::max(lastHalf, xs.positions[i] + fonts.width(xs.texts[i]) / 2 - plot.right());
+        }
+        const qreal newLeft = Pad + titleHeight + TitleGap + widest + LabelGap + TickLength;
+        const qreal newRight = Pad + std::max<qreal>(0, lastHalf);
+        if (newLeft == left && newRight <= right && tallest <= xLabelHeight)
+            break;
+        left = newLeft;
+        right = std::max(right, newRight);
+        xLabelHeight = std::max(xLabelHeight, tallest);
+    }
+    p.plot = plot;
+
+    for (std::size_t i = 0; i < ys.texts.size(); ++i) {
+        const qreal y = ys.positions[i];
+        p.ticks.emplace_back(plot.left() - TickLength, y, plot.left(), y);
+        const RichText &t = ys.texts[i];
+        // Centred on the tick, its box from the top of its ascent to its descent.
+        const qreal baseline = y + (fonts.ascent(t) - fonts.descent()) / 2;
+        p.texts.push_back(
+            {t, QPointF(plot.left() - TickLength - LabelGap - fonts.width(t), baseline)});
+    }
+    for (std::size_t i = 0; i < xs.texts.size(); ++i) {
+        const qreal x = xs.positions[i];
+        p.ticks.emplace_back(x, plot.bottom(), x, plot.bottom() + TickLength);
+        const RichText &t = xs.texts[i];
+        p.texts.push_back({t, QPointF(x - fonts.width(t) / 2,
+                                      plot.bottom() + TickLength + LabelGap + fonts.ascent(t))});
+    }
+    const RichText time{{QStringLiteral("time (s)"), false}};
+    p.texts.push_back({time, QPointF(plot.center().x() - fonts.width(time) / 2,
+                                     design.height() - Pad - fonts.descent())});
+    const RichText value{{QStringLiteral("value"), false}};
+    p.texts.push_back({value,
+                       QPointF(Pad + fonts.lineHeight() - fonts.descent(),
+                               plot.center().y() + fonts.width(value) / 2),
+                       false});
+    return p;
+}
+
+void drawText(QPainter &painter, const PlacedText &placed, const Fonts &fonts)
+{
+    painter.save();
+    painter.translate(placed.origin);
+    if (!placed.upright)
+        painter.rotate(-90);
+    qreal x = 0;
+    for (const Run &run : placed.text) {
+        painter.setFont(fonts.of(run));
+        painter.drawText(QPointF(x, run.superscript ? -SuperscriptRaise : 0), run.text);
+        x += QFontMetricsF(fonts.of(run)).horizontalAdvance(run.text);
+    }
+    painter.restore();
+}
+
+// The design's scale in painter units per design unit: the design fills the
+// target, unless its text would come out smaller than the smallest size.
+// Below the smallest figure the text shrinks after all, so that the design
+// never has less room than the smallest figure gives it.
+qreal designScale(QSizeF target)
+{
+    const qreal fit =
+        std::min(target.width() / DesignSize.width(), target.height() / DesignSize.height());
+    const qreal smallest = MinimumTextSize / FontSize;
+    const qreal room = std::min(target.width() / (SmallestFigure.width() / smallest),
+                                target.height() / (SmallestFigure.height() / smallest));
+    return std::max(fit, std::min(smallest, room));
+}
+
+} // namespace
+
+std::optional<Series> seriesOfColour(ColorWord colour)
+{
+    switch (colour) {
+    case Module1::Wave1Colour:
+        return Series::Wave1;
+    case Module1::Wave2Colour:
+        return Series::Wave2;
+    case Module1::SumColour:
+        return Series::Sum;
+    default:
+        return std::nullopt;
+    }
+}
+
+QPen seriesPen(Series series, qreal scale)
+{
+    switch (series) {
+    case Series::Wave1:
+        return {toQColor(Wave1Colour), WaveWidth * scale, Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin};
+    case Series::Wave2: {
+        QPen pen(toQColor(Wave2Colour), WaveWidth * scale, Qt::CustomDashLine, Qt::FlatCap,
+                 Qt::RoundJoin);
+        pen.setDashPattern({5, 3}); // in pen widths
+        return pen;
+    }
+    case Series::Sum:
+        break;
+    }
+    return {toQColor(SumColour), 2 * WaveWidth * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+void drawCurve(QPainter &painter, const Layout &layout, std::span<const QPointF> points,
+               const QPen &pen)
+{
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const QPointF origin = layout.plot.topLeft();
+    const auto at = [&](QPointF p) {
+        return origin + layout.units.toPixel(p.x(), p.y());
+    };
+    // Cut at the frame rather than clipped: the same geometry on every
+    // device, and a dashed line's pattern runs on along each piece.
+    QPolygonF piece;
+    const auto flush = [&] {
+        if (piece.size() > 1)
+            painter.drawPolyline(piece);
+        piece.clear();
+    };
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const auto part = PixelGrid::clipped(at(points[i - 1]), at(points[i]), layout.plot);
+        if (!part) {
+            flush();
+            continue;
+        }
+        if (piece.isEmpty() || piece.back() != part->first) {
+            flush();
+            piece << part->first;
+        }
+        piece << part->second;
+    }
+    flush();
+    painter.restore();
+}
+
+void drawCurves(QPainter &painter, const DisplayList &picture, const Layout &layout,
+                const std::function<QPen(Series)> &penOf)
+{
+    for (const PlotSeries &s : seriesOf(picture)) {
+        const auto series = seriesOfColour(s.colour);
+        if (!series)
+            continue;
+        std::vector<QPointF> points;
+        points.reserve(s.points.size());
+        for (const PlotSeries::Point &p : s.points)
+            points.emplace_back(p.x, p.y);
+        drawCurve(painter, layout, points, penOf(*series));
+    }
+}
+
+Layout render(QPainter &painter, const DisplayList &picture, const QRectF &target,
+              const Options &options)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, !options.labelMarkers);
+    painter.setRenderHint(QPainter::TextAntialiasing, !options.labelMarkers);
+    painter.fillRect(target, Qt::white);
+
+    const qreal scale = designScale(target.size());
+    const Fonts fonts(options.labelMarkers);
+    const Plan p = plan(picture, target.size() / scale, fonts);
+    const QTransform toTarget =
+        QTransform::fromTranslate(target.left(), target.top()).scale(scale, scale);
+    const Units units = unitsOf(picture);
+    const QRectF plot = toTarget.mapRect(p.plot);
+    const Layout layout{plot, ScaleMap(units.x1, units.y1, units.x2, units.y2, plot.size()), scale};
+
+    // Label markers: every text in a colour of its own, everything else in
+    // pure blue, none of it antialiased.
+    const auto penFor = [&](const QPen &pen) {
+        if (!options.labelMarkers)
+            return pen;
+        QPen marker(pen);
+        marker.setColor(MarkerBlue);
+        return marker;
+    };
+    drawCurves(painter, picture, layout,
+               [&](Series series) { return penFor(seriesPen(series, layout.scale)); });
+
+    painter.setTransform(toTarget, true);
+    painter.setPen(penFor(QPen(Ink, FrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(p.plot);
+    painter.drawLines(p.ticks.data(), int(p.ticks.size()));
+    for (const Sample &sample : p.samples) {
+        painter.setPen(penFor(seriesPen(sample.series, 1.0)));
+        painter.drawLine(sample.line);
+    }
+    for (std::size_t i = 0; i < p.texts.size(); ++i) {
+        painter.setPen(options.labelMarkers ? QColor(int(i + 1) % 256, 0, 255) : Ink);
+        drawText(painter, p.texts[i], fonts);
+    }
+    painter.restore();
+    return layout;
+}
+
+QImage image(const DisplayList &picture, QSize size, qreal ratio, const Options &options)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    render(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), options);
+    return image;
+}
+
+} // namespace ReportRenderer

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "colorword.h"
+#include "scalemap.h"
+
+#include <QImage>
+#include <QPen>
+#include <QPointF>
+#include <QRectF>
+#include <QSize>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+class DisplayList;
+class QPainter;
+
+// The picture as a figure for a report: on white, inside a thin frame with
+// tick marks and numbered ticks, time in seconds along the bottom and the
+// value up the side over the picture's own scale, and a legend naming each
+// series drawn with the values the plot read. The curves are the picture's
+// own samples, mapped into the frame. Everything scales with the target,
+// text included, down to a smallest size of text; the layout is worked in
+// design units of a 13-pixel font and measured with the font before anything
+// is placed. Needs fonts, and so an application object.
+namespace ReportRenderer {
+
+// From Okabe and Ito's palette for colour-blind readers: blue, vermilion and
+// black stay apart under every common colour blindness and in grey.
+constexpr ColorWord Wave1Colour = RGB(0x00, 0x72, 0xB2);
+constexpr ColorWord Wave2Colour = RGB(0xD5, 0x5E, 0x00);
+constexpr ColorWord SumColour = RGB(0x00, 0x00, 0x00);
+
+// A report figure's size when none is asked for, in pixels: the plot area's
+// width, and a height that leaves room for the axes and the legend.
+constexpr QSize DefaultSize{969, 600};
+
+enum class Series
+{
+    Wave1,
+    Wave2,
+    Sum
+};
+
+// Which series a line of the picture belongs to, by the colour it was drawn in.
+std::optional<Series> seriesOfColour(ColorWord colour);
+
+// A series' pen at `scale` painter units per design unit: wave 1 solid, wave 2
+// dashed, the sum solid and twice as wide, so a grey print tells them apart.
+QPen seriesPen(Series series, qreal scale);
+
+struct Options
+{
+    // Each text in a colour of its own (the red channel its index from 1,
+    // no green, full blue) and the rest in pure blue, without antialiasing:
+    // to find in a rendering where each label's pixels went.
+    bool labelMarkers = false;
+};
+
+// Where the figure's parts went, in the painter's coordinates, for a layer
+// drawn over it.
+struct Layout
+{
+    QRectF plot;       // the frame: the picture's scale maps onto it
+    ScaleMap units;    // the picture's units onto the frame's size
+    qreal scale = 1.0; // painter units per design unit
+};
+
+// Fills the target with white and draws the figure inside it, antialiased.
+Layout render(QPainter &painter, const DisplayList &picture, const QRectF &target,
+              const Options &options = {});
+
+// The figure on an image of size × ratio pixels that knows its ratio.
+QImage image(const DisplayList &picture, QSize size, qreal ratio = 1.0,
+             const Options &options = {});
+
+// One curve, given in the picture's units, mapped onto the plot rectangle and
+// cut where it leaves it. Shared by every layer of curves.
+void drawCurve(QPainter &painter, const Layout &layout, std::span<const QPointF> points,
+               const QPen &pen);
+
+// The picture's series, each in the pen given for it.
+void drawCurves(QPainter &painter, const DisplayList &picture, const Layout &layout,
+                const std::function<QPen(Series)> &penOf);
+
+} // namespace ReportRenderer

@@ -1,0 +1,386 @@
+// Printing and PDF from the window, through the printing module the program
+// loads on first use. Run through tests/cups-run.sh, which starts a CUPS of
+// the test's own with a cups-pdf queue: what is printed there is a PDF file,
+// read back with poppler's tools.
+
+#include "form1.h"
+#include "mainwindow.h"
+#include "plotmenu.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A program's standard output, or nothing when it fails.
+std::optional<QByteArray> output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// pdfinfo's "Key: value" lines.
+QMap<QString, QString> pdfInfo(const QString &path)
+{
+    QMap<QString, QString> info;
+    for (const QByteArray &line : output("pdfinfo", {path}).value_or("").split('\n')) {
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            info.insert(QString::fromUtf8(line.left(colon)),
+                        QString::fromUtf8(line.mid(colon + 1)).trimmed());
+    }
+    return info;
+}
+
+// The first page at a low resolution, as poppler draws it.
+QImage pageImage(const QString &path, const QString &folder)
+{
+    const QString stem = QDir(folder).filePath("page");
+    if (!output("pdftoppm", {"-r", "40", "-png", "-singlefile", path, stem}))
+        return {};
+    return QImage(stem + ".png").convertToFormat(QImage::Format_RGB32);
+}
+
+struct Colours
+{
+    int red = 0, green = 0, white = 0, black = 0;
+};
+
+// How many pixels are near the plot's colours. Printing may pass the page
+// through PostScript and back, which shifts colours a little.
+Colours coloursOf(const QImage &image)
+{
+    Colours c;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int r = qRed(p);
+            const int g = qGreen(p);
+            const int b = qBlue(p);
+            if (r > 170 && g < 110 && b < 110)
+                ++c.red;
+            else if (g > 170 && r < 110 && b < 110)
+                ++c.green;
+            else if (r > 230 && g > 230 && b > 230)
+                ++c.white;
+            else if (r < 30 && g < 30 && b < 30)
+                ++c.black;
+        }
+    }
+    return c;
+}
+
+// One page with the screen-style figure on it: black, with red and green
+// curves. The PDF the program writes has the page across; CUPS may turn it.
+void checkScreenPage(const QString &path, bool across)
+{
+    const QMap<QString, QString> info = pdfInfo(path);
+    QCOMPARE(info.value("Pages"), QString("1"));
+    const QStringList size = info.value("Page size").split(' ');
+    QVERIFY2(size.size() >= 3 && (size[0].toDouble() > size[2].toDouble()) == across,
+             qPrintable(info.value("Page size")));
+    QTemporaryDir folder;
+    const QImage page = pageImage(path, folder.path());
+    QVERIFY(!page.isNull());
+    const Colours c = coloursOf(page);
+    QVERIFY2(c.red > 20 && c.green > 20,
+             qPrintable(QString("red %1 green %2").arg(c.red).arg(c.green)));
+    // The black figure fills much of the page, and the paper shows around it.
+    const int pixels = page.width() * page.height();
+    QVERIFY2(c.black > pixels / 3 && c.white > pixels / 50,
+             qPrintable(QString("black %1 white %2 of %3").arg(c.black).arg(c.white).arg(pixels)));
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void moduleIsLoadedOnlyToPrint();
+    void printsOnARealQueue();
+    void printerThatWentAwayIsNamed();
+    void cancelledPrintDoesNothing();
+    void previewShowsOnePage();
+    void pdfIsWrittenWhole_data();
+    void pdfIsWrittenWhole();
+    void pdfFailureNamesTheFileAndLeavesNothing_data();
+    void pdfFailureNamesTheFileAndLeavesNothing();
+    void missingModuleIsAMessage();
+
+private:
+    void requireCups();
+    void plot();
+    // Prints with the chooser given in place of the print dialog.
+    void printWith(const Printing::PrinterChooser &chooser);
+    void writePdf(bool throughPrintDialog, const QString &path);
+
+    std::unique_ptr<MainWindow> m_window;
+    PlotMenu *m_menu = nullptr;
+    QStringList m_warnings;
+    PlotMenu::FileChoice m_answer;
+};
+
+void TestPrinting::init()
+{
+    m_warnings.clear();
+    m_answer = {};
+    m_window = std::make_unique<MainWindow>();
+    Form1 *form = m_window->form();
+    form->setWarningPresenter(
+        [this](QWidget *, const QString &, const QString &message) { m_warnings << message; });
+    m_menu = form->plotMenu();
+    m_menu->setPrintingModulePath(QStringLiteral(WAVE_PRINTING_MODULE));
+    m_menu->setFileDialogPresenter([this](QWidget *, const QString &, const QString &,
+                                          const QList<PlotMenu::FileType> &) { return m_answer; });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestPrinting::cleanup()
+{
+    m_window.reset();
+}
+
+void TestPrinting::requireCups()
+{
+    if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))
+        QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));
+    QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER"), "run this test through tests/cups-run.sh");
+}
+
+void TestPrinting::plot()
+{
+    QTest::mouseClick(m_window->form()->Command1, Qt::LeftButton);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void TestPrinting::printWith(const Printing::PrinterChooser &chooser)
+{
+    m_menu->setPrinterChooser(chooser);
+    m_menu->printAction()->trigger();
+}
+
+// The program itself, started as a user would: Qt's print support is not
+// among the libraries it has loaded once its window is up.
+void TestPrinting::moduleIsLoadedOnlyToPrint()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WAVE_PROGRAM), {"--plot"});
+    QVERIFY(program.waitForStarted());
+    const QString maps = QStringLiteral("/proc/%1/maps").arg(program.processId());
+    QString mapped;
+    // The platform plug-in is loaded by the application object, well after
+    // every library the program links.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QFile file(maps);
+            mapped = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+            return mapped.contains("libqoffscreen");
+        }(),
+        30'000);
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(!mapped.contains("PrintSupport"), "Qt's print support was loaded at start");
+    QVERIFY(!mapped.contains("libcups"));
+}
+
+void TestPrinting::printsOnARealQueue()
+{
+    requireCups();
+    plot();
+    const QString printer = qEnvironmentVariable("WAVE_PRINTER");
+    const QString printed = qEnvironmentVariable("WAVE_PRINTED");
+    const QStringList before = filesIn(printed);
+    printWith([&printer](QPrinter &target, QWidget *) {
+        target.setPrinterName(printer);
+        return true;
+    });
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QCOMPARE(m_window->statusBar()->currentMessage(), "Sent to the printer " + printer);
+
+    // cups-pdf writes the page once the job has been through the filters.
+    QStringList now;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (now = filesIn(printed)).size() > before.size() &&
+            output("lpstat", {"-o", printer}).value_or("-").trimmed().isEmpty(),
+        60'000);
+    QCOMPARE(now.size(), before.size() + 1);
+    for (const QString &file : now)
+        if (!before.contains(file))
+            checkScreenPage(QDir(printed).filePath(file), false);
+}
+
+void TestPrinting::printerThatWentAwayIsNamed()
+{
+    requireCups();
+    plot();
+    const QString gone = qEnvironmentVariable("WAVE_PRINTER") + "-gone";
+    QVERIFY(output("lpadmin", {"-p", gone, "-E", "-v", "cups-pdf:/" + gone, "-P",
+                               "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"}));
+    const QStringList before = filesIn(qEnvironmentVariable("WAVE_PRINTED"));
+    printWith([&gone](QPrinter &target, QWidget *) {
+        target.setPrinterName(gone);
+        // While the dialog is open the printer is taken away.
+        output("lpadmin", {"-x", gone});
+        return true;
+    });
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings[0].contains("printer " + gone + " is not available"),
+             qPrintable(m_warnings[0]));
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+    QTest::qWait(500);
+    QCOMPARE(filesIn(qEnvironmentVariable("WAVE_PRINTED")), before);
+}
+
+void TestPrinting::cancelledPrintDoesNothing()
+{
+    plot();
+    bool asked = false;
+    printWith([&asked](QPrinter &, QWidget *) {
+        asked = true;
+        return false;
+    });
+    QVERIFY(asked);
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+}
+
+void TestPrinting::previewShowsOnePage()
+{
+    plot();
+    int pages = -1;
+    QTimer::singleShot(0, this, [&pages] {
+        QPrintPreviewDialog *dialog = nullptr;
+        QTRY_VERIFY(dialog =
+                        qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()));
+        auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+        QTRY_VERIFY(preview && preview->pageCount() > 0);
+        pages = preview->pageCount();
+        dialog->reject();
+    });
+    m_menu->printPreviewAction()->trigger();
+    QCOMPARE(pages, 1);
+    QVERIFY(m_warnings.isEmpty());
+}
+
+void TestPrinting::writePdf(bool throughPrintDialog, const QString &path)
+{
+    if (!throughPrintDialog) {
+        m_answer = {path, 0};
+        m_menu->exportPdfAction()->trigger();
+        return;
+    }
+    printWith([&path](QPrinter &target, QWidget *) {
+        target.setOutputFormat(QPrinter::PdfFormat);
+        target.setOutputFileName(path);
+        return true;
+    });
+}
+
+void TestPrinting::pdfIsWrittenWhole_data()
+{
+    QTest::addColumn<bool>("throughPrintDialog");
+    QTest::newRow("File ▸ Export PDF") << false;
+    QTest::newRow("a file chosen in the print dialog") << true;
+}
+
+void TestPrinting::pdfIsWrittenWhole()
+{
+    QFETCH(bool, throughPrintDialog);
+    plot();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("waves.pdf");
+    writePdf(throughPrintDialog, path);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QCOMPARE(filesIn(folder.path()), QStringList{"waves.pdf"});
+    QCOMPARE(m_window->statusBar()->currentMessage(), "Saved " + path);
+    checkScreenPage(path, true);
+    // Vectors: the curves are paths, not one picture of them.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("/Subtype /Image"));
+}
+
+void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing_data()
+{
+    QTest::addColumn<bool>("throughPrintDialog");
+    QTest::addColumn<QString>("path"); // in the test's folder, unless absolute
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("export into a missing folder") << false << "missing/waves.pdf"
+                                                  << "No such file or directory";
+    QTest::newRow("print into a missing folder") << true << "missing/waves.pdf"
+                                                 << "No such file or directory";
+    QTest::newRow("export onto a full disk") << false << "/dev/full"
+                                             << "No space left on device";
+    QTest::newRow("print onto a full disk") << true << "/dev/full"
+                                            << "No space left on device";
+    QTest::newRow("export over a folder") << false << "folder"
+                                          << "Is a directory";
+}
+
+void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing()
+{
+    QFETCH(bool, throughPrintDialog);
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    if (path == "/dev/full" && !QFile::exists(path))
+        QSKIP("no /dev/full here");
+    plot();
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("folder"));
+    const QString target = QDir::isAbsolutePath(path) ? path : folder.filePath(path);
+    writePdf(throughPrintDialog, target);
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings[0].contains(QDir::toNativeSeparators(target)) &&
+                 m_warnings[0].contains(reason),
+             qPrintable(m_warnings[0]));
+    QCOMPARE(filesIn(folder.path()), QStringList());
+    QCOMPARE(QDir(folder.filePath("folder")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+}
+
+void TestPrinting::missingModuleIsAMessage()
+{
+    plot();
+    m_menu->setPrintingModulePath(QDir::temp().filePath("no-such-module.so"));
+    m_menu->printAction()->trigger();
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings[0].startsWith("Printing is not available: ") &&
+                 m_warnings[0].contains("no-such-module.so"),
+             qPrintable(m_warnings[0]));
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

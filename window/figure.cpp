@@ -1,0 +1,57 @@
+#include "figure.h"
+
+#include "formlayout.h"
+#include "picturerenderer.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Figure {
+
+QSizeF size(FigureStyle /*style*/)
+{
+    return {FormLayout::plotSize()};
+}
+
+QRectF fitted(QSizeF figure, const QRectF &area)
+{
+    const QSizeF scaled = figure.scaled(area.size(), Qt::KeepAspectRatio);
+    QRectF rect(QPointF(), scaled);
+    rect.moveCenter(area.center());
+    return rect;
+}
+
+void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style)
+{
+    const QSizeF logical = size(style);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / logical.width(), target.height() / logical.height());
+    // The renderer places pens and dots on the device's pixels: on a page
+    // of 600 dots per inch a one-pixel pen is then as wide as one pixel of
+    // the figure, not one dot.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = std::max(std::hypot(toDevice.m11(), toDevice.m12()), qreal(1e-6));
+    PictureRenderer::render(painter, picture, logical, ratio);
+    painter.restore();
+}
+
+QImage image(const DisplayList &picture, FigureStyle style, qreal ratio)
+{
+    const QSizeF logical = size(style);
+    QImage image((logical * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    draw(painter, picture, QRectF(QPointF(), logical), style);
+    return image;
+}
+
+bool write(ExportFormat format, FigureStyle /*style*/, const ExportPicture &picture,
+           QIODevice &device)
+{
+    return writeExport(format, picture, device);
+}
+
+} // namespace Figure

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "exportformat.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+
+class DisplayList;
+class QIODevice;
+class QPainter;
+
+// The two looks a picture leaves the window in: as the plot area shows it,
+// or dressed for a report.
+enum class FigureStyle
+{
+    Screen,
+    Report
+};
+
+// Where saving in a style, copying in a style, PDF and printing meet the
+// renderers: everything that puts a figure into a rectangle goes through
+// draw(), so a page, a PDF and a copied image cannot differ.
+namespace Figure {
+
+// The figure's own size in logical pixels; a page keeps its shape.
+QSizeF size(FigureStyle style);
+
+// The largest rectangle of the figure's shape that fits `area`, centred in it.
+QRectF fitted(QSizeF figure, const QRectF &area);
+
+// Draws the picture in the style so that it fills `target`, in the painter's
+// coordinates. The report style is drawn as the screen style until it has a
+// renderer of its own.
+void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style);
+
+// The figure at its own size on an image of `ratio` device pixels per pixel.
+QImage image(const DisplayList &picture, FigureStyle style, qreal ratio);
+
+// A PNG, SVG or CSV file of the figure. In the screen style these are the
+// exporters' own files, byte for byte what the command line writes.
+bool write(ExportFormat format, FigureStyle style, const ExportPicture &picture, QIODevice &device);
+
+} // namespace Figure

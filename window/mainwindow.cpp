@@ -1,0 +1,109 @@
+#include "mainwindow.h"
+
+#include "form1.h"
+#include "plotmenu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), m_form(new Form1(this)), m_quit(new QAction(tr("&Quit"), this)),
+      m_about(new QAction(tr("&About"), this)), m_styles(new QActionGroup(this)),
+      m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
+      m_reportStyle(new QAction(tr("&Report Style"), m_styles))
+{
+    setWindowTitle(QString::fromLatin1(Form1::Caption));
+    setWindowIcon(m_form->windowIcon());
+    // The bars in the form's font, so that the form's place in the window is
+    // the same wherever it runs (the scripts that click it rely on that).
+    setFont(m_form->font());
+    setCentralWidget(m_form);
+
+    PlotMenu *picture = m_form->plotMenu();
+    picture->offerPdf();
+
+    m_file = menuBar()->addMenu(tr("&File"));
+    m_file->setToolTipsVisible(true);
+    m_file->addAction(picture->saveImageAction());
+    m_file->addAction(picture->saveDataAction());
+    m_file->addAction(picture->exportPdfAction());
+    m_file->addSeparator();
+    picture->printAction()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_file->addAction(picture->printAction());
+    m_file->addAction(picture->printPreviewAction());
+    m_file->addSeparator();
+    m_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    m_quit->setStatusTip(tr("End the program"));
+    m_file->addAction(m_quit);
+    connect(m_quit, &QAction::triggered, this, &QWidget::close);
+
+    m_edit = menuBar()->addMenu(tr("&Edit"));
+    m_edit->setToolTipsVisible(true);
+    QAction *copy = picture->copyImageAction();
+    // Only where no field has the focus: a field's own Copy takes the key
+    // first (QLineEdit accepts it in its shortcut override), so Ctrl+C in a
+    // field copies its text.
+    copy->setShortcuts(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    m_edit->addAction(copy);
+
+    m_view = menuBar()->addMenu(tr("&View"));
+    m_styles->setExclusive(true);
+    for (QAction *style : {m_screenStyle, m_reportStyle}) {
+        style->setCheckable(true);
+        m_view->addAction(style);
+    }
+    m_screenStyle->setStatusTip(tr("Save, copy and print the picture as the plot area shows it"));
+    m_reportStyle->setStatusTip(
+        tr("Save, copy and print the picture on white, with axes and a legend"));
+    m_screenStyle->setChecked(true);
+    connect(m_styles, &QActionGroup::triggered, this, [this, picture](QAction *chosen) {
+        picture->setFigureStyle(chosen == m_reportStyle ? FigureStyle::Report
+                                                        : FigureStyle::Screen);
+    });
+
+    m_help = menuBar()->addMenu(tr("&Help"));
+    m_about->setStatusTip(tr("The program's version and licence"));
+    m_help->addAction(m_about);
+    connect(m_about, &QAction::triggered, this, &MainWindow::about);
+
+    // The menus' shortcuts work while their menus are closed.
+    addActions({picture->saveImageAction(), copy, picture->printAction(), m_quit});
+
+    connect(picture, &PlotMenu::saved, this, [this](const QString &path) {
+        statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 10'000);
+    });
+    connect(picture, &PlotMenu::printed, this, [this](const QString &printer) {
+        statusBar()->showMessage(tr("Sent to the printer %1").arg(printer), 10'000);
+    });
+    statusBar();
+    // The form's own minimum, and the bars' heights, bound the window.
+    resize(sizeHint());
+}
+
+MainWindow::~MainWindow() = default;
+
+QMenu *MainWindow::addMenu(const QString &title)
+{
+    auto *menu = new QMenu(title, this);
+    menuBar()->insertMenu(m_help->menuAction(), menu);
+    return menu;
+}
+
+QString MainWindow::aboutText()
+{
+    return tr("%1 %2\n\nThe interference of two cosine waves.\n\n%3")
+        .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+             QStringLiteral(WAVE_LICENCE));
+}
+
+void MainWindow::about()
+{
+    QMessageBox::about(this, tr("About %1").arg(QCoreApplication::applicationName()), aboutText());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+
+class Form1;
+class QAction;
+class QActionGroup;
+class QMenu;
+
+// The program's window: the form, unchanged, with a menu bar above it and a
+// status bar below. The picture's actions in the menus are the plot area's
+// own (PlotMenu), so both are enabled alike. Other features add their menus
+// with addMenu() and their entries to the menus below.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Form1 *form() const { return m_form; }
+
+    QMenu *fileMenu() const { return m_file; }
+    QMenu *editMenu() const { return m_edit; }
+    QMenu *viewMenu() const { return m_view; }
+    QMenu *helpMenu() const { return m_help; }
+    // A menu of its own for a feature, placed before Help.
+    QMenu *addMenu(const QString &title);
+
+    QAction *quitAction() const { return m_quit; }
+    QAction *aboutAction() const { return m_about; }
+    QAction *screenStyleAction() const { return m_screenStyle; }
+    QAction *reportStyleAction() const { return m_reportStyle; }
+
+    // What Help ▸ About says: the program, its version and its licence.
+    static QString aboutText();
+
+private:
+    void about();
+
+    Form1 *m_form;
+    QMenu *m_file;
+    QMenu *m_edit;
+    QMenu *m_view;
+    QMenu *m_help;
+    QAction *m_quit;
+    QAction *m_about;
+    QActionGroup *m_styles;
+    QAction *m_screenStyle;
+    QAction *m_reportStyle;
+};

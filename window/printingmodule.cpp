@@ -1,0 +1,28 @@
+#include "printingmodule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString PrintingModule::defaultPath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" WAVE_PRINTING_FROM_PROGRAM));
+}
+
+Printing::Module *PrintingModule::get(QString *error)
+{
+    if (m_module)
+        return m_module;
+    m_library.setFileName(m_path);
+    if (!m_library.load()) {
+        *error = m_library.errorString();
+        return nullptr;
+    }
+    const auto entry = reinterpret_cast<Printing::Entry>(m_library.resolve(Printing::EntryPoint));
+    if (!entry) {
+        *error = m_library.errorString();
+        return nullptr;
+    }
+    m_module = entry();
+    return m_module;
+}
