@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "mainwindow.h"
 #include "presets.h"
+#include "soundcontrol.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
+    const SoundControl sound(&window);
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
     const int status = QApplication::exec();

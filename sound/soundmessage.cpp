@@ -1,5 +1,6 @@
 #include "soundmessage.h"
 
+#include "plotvalues.h"
 #include "sound.h"
 
 #include <QCoreApplication>
@@ -92,4 +93,18 @@ QString playFailureMessage(PlayFailure failure, const QString &reason)
         break;
     }
     return because(QT_TRANSLATE_NOOP("SoundMessage", "Cannot play"));
+}
+
+QString playingText(const Sound &sound, const PlotValues &values)
+{
+    const auto &f = sound.frequencies();
+    const QString seconds = QString::number(Sound::Seconds);
+    if (f.size() == 2 && values.wave1 && values.wave2)
+        return tr("Playing the sum of wave 1 and wave 2, %1 Hz and %2 Hz, for %3 s")
+            .arg(hertz(f[0]), hertz(f[1]), seconds);
+    if (f.size() == 1)
+        return tr("Playing wave %1, %2 Hz, for %3 s")
+            .arg(values.wave1 ? 1 : 2)
+            .arg(hertz(f[0]), seconds);
+    return tr("Playing for %1 s").arg(seconds);
 }

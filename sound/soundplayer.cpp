@@ -92,6 +92,12 @@ SoundPlayer::~SoundPlayer()
     stop();
 }
 
+void SoundPlayer::setModulePath(const QString &path)
+{
+    if (!m_module.isLoaded())
+        m_module.setFileName(path);
+}
+
 bool SoundPlayer::loadModule()
 {
     if (m_start)

@@ -31,6 +31,9 @@ public:
     SoundPlayer(const SoundPlayer &) = delete;
     SoundPlayer &operator=(const SoundPlayer &) = delete;
 
+    // The module to load; only before the first play() has loaded one.
+    void setModulePath(const QString &path);
+
     void play(Sound sound);
     // Stops the sound at once, with no signal.
     void stop();
