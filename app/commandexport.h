@@ -6,6 +6,9 @@ struct Options;
 // on a surface the size of the plot area, then the picture written by the
 // same writer the window's Save uses. No window, no display.
 //
+// A wave plotted at 10 Hz or more, which the samples cannot show, is told of
+// on standard error, a line for each, unless the true curve is drawn; the
+// status is the same either way.
 // For a WAV, a note on standard error says how the sound was moved into
 // hearing or why it is silent.
 //

@@ -2,6 +2,8 @@
 
 #include "exportformat.h"
 
+#include <QPageLayout>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -22,7 +24,13 @@ struct Options
     // showing the window.
     std::optional<QString> exportPath;
     ExportFormat format = ExportFormat::Png;
+    ExportStyle style = ExportStyle::Screen;
     double pixelRatio = 1.0;
+    // The image's size in pixels, or a PDF's page, where given.
+    std::optional<QSize> size;
+    std::optional<QPageLayout> page;
+    // The true curve and the envelope, drawn into the export.
+    CurveLayers layers;
 
     // Play the sound instead of showing the window, and exit at its end.
     bool play = false;

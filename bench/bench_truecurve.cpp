@@ -1,12 +1,18 @@
 // The true curve at 20 kHz on a screen of twice the density: each series'
-// range in every device column of the plot area. The pairs are a wave of
-// 20 kHz with the slow default (the sum follows the fast wave), with itself
-// (one wave again), beating with 20.002 kHz, and with 13 kHz (no slow
-// envelope: the sum has to be searched beat by beat).
+// range in every device column of the plot area, then the whole plot as the
+// plot area draws it, PlotWaves and the renderer, with the true curve and
+// with the envelope too. The pairs are a wave of 20 kHz with the slow
+// default (the sum follows the fast wave), with itself (one wave again),
+// beating with 20.002 kHz, and with 13 kHz (no slow envelope: the sum has to
+// be searched beat by beat).
+#include "curvelayers.h"
 #include "formlayout.h"
 #include "module1.h"
+#include "picturerenderer.h"
+#include "plotsurface.h"
 #include "plotvalues.h"
 #include "truecurve.h"
+#include "wavesettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,8 +57,27 @@ void BM_TrueCurveColumns(benchmark::State &state)
     state.SetLabel(pair.name);
 }
 
+void BM_TrueCurveRaster(benchmark::State &state)
+{
+    const Pair &pair = Pairs[std::size_t(state.range(0))];
+    const CurveLayers layers{true, state.range(1) != 0};
+    PlotSurface surface{QSizeF(PlotSize)};
+    const WaveSettings settings =
+        WaveSettings::of(QByteArray::number(pair.f1).toStdString(), "1",
+                         QByteArray::number(pair.f2).toStdString(), "1", "0.5", 1, 1);
+    for (auto _ : state) {
+        Module1::PlotWaves(settings, surface);
+        const QImage image = PictureRenderer::image(surface.displayList(), PlotSize, 2.0, layers);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(std::string(pair.name) + (layers.envelope ? ", with the envelope" : ""));
+}
+
 } // namespace
 
+BENCHMARK(BM_TrueCurveRaster)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, int(Pairs.size()) - 1, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TrueCurveColumns)->DenseRange(0, int(Pairs.size()) - 1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curvelayers.h"
+
 class DisplayList;
 class QIODevice;
 
@@ -14,8 +16,17 @@ class QIODevice;
 // refused part way, the series drawn so far are written as they stand: the
 // rows run as far as the longest one, and a series that stopped earlier
 // (or the one that stopped) has empty cells from where it stopped.
+//
+// With the true curve or the envelope chosen, and a whole plot, each row
+// also has a column of the plot area's 969: "t", where its span of time
+// begins (it ends where the next begins, the last at 10), then for the true
+// curve each series' smallest and largest value over that span ("wave 1
+// min,wave 1 max,wave 2 min,wave 2 max,sum min,sum max"), and for the
+// envelope the smallest and largest of its upper curve ("envelope min,
+// envelope max"), each as the shortest text that reads back as the double
+// computed. The samples' cells are empty below their 200 rows.
 namespace CsvWriter {
 
-bool write(const DisplayList &list, QIODevice &device);
+bool write(const DisplayList &list, QIODevice &device, CurveLayers layers = {});
 
 } // namespace CsvWriter

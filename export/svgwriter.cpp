@@ -1,9 +1,13 @@
 #include "svgwriter.h"
 
+#include "curvelayers.h"
 #include "displaylist.h"
 #include "paintitems.h"
+#include "reportrenderer.h"
+#include "svgpaintdevice.h"
 
 #include <QIODevice>
+#include <QPainter>
 #include <QXmlStreamWriter>
 
 #include <array>
@@ -47,7 +51,7 @@ namespace SvgWriter {
 bool write(const ExportPicture &picture, QIODevice &device)
 {
     const std::vector<PaintItem> items =
-        paintItems(picture.displayList, QSizeF(picture.logicalSize), 1.0);
+        layeredItems(picture.displayList, QSizeF(picture.logicalSize), 1.0, picture.layers);
 
     const QString width = QString::number(picture.logicalSize.width());
     const QString height = QString::number(picture.logicalSize.height());
@@ -94,6 +98,17 @@ bool write(const ExportPicture &picture, QIODevice &device)
     xml.writeEndElement();
     xml.writeEndDocument();
     return !xml.hasError();
+}
+
+bool writeReport(const ExportPicture &picture, QIODevice &device)
+{
+    SvgPaintDevice svg(picture.reportSize, device);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    ReportRenderer::render(painter, picture.displayList,
+                           QRectF(QPointF(0, 0), QSizeF(picture.reportSize)));
+    return painter.end() && svg.ok();
 }
 
 } // namespace SvgWriter

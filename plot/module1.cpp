@@ -137,7 +137,7 @@ void PlotWaves(const WaveSource &source, PlotSurface &surface)
         return;
 
     // The sum computes its own y1 and y2 rather than reusing the series'.
-    surface.DrawWidth(2);
+    surface.DrawWidth(SumDrawWidth);
     drawSeries(surface, SumColour, {Field::Text2, Field::Text4}, [&](double x) {
         const double y1 = sample(wave1, x);
         const double y2 = sample(wave2, x);

@@ -14,6 +14,10 @@ constexpr double AngularFactor = 6.283185;
 constexpr double Step = 0.05;
 constexpr double LastX = 10.0;
 
+// Half the 20 samples a second: from this frequency up a wave has two
+// samples a cycle or fewer, which draw it as a slower wave (or a flat line).
+constexpr double FastestSampledTruly = 10.0;
+
 // The lines of a whole series: one to each sample, at x = 0, 0.05, … 9.95.
 constexpr int SeriesLines = 200;
 
@@ -21,6 +25,8 @@ constexpr int SeriesLines = 200;
 constexpr ColorWord Wave1Colour = RGB(255, 0, 0);
 constexpr ColorWord Wave2Colour = RGB(0, 255, 0);
 constexpr ColorWord SumColour = RGB(255, 255, 255);
+// The sum's pen is twice as wide as the waves'.
+constexpr int SumDrawWidth = 2;
 
 // Reads the two waves' settings from `source`, fits the vertical scale to the
 // amplitudes, erases `surface` and draws wave 1 in red, wave 2 in green and,

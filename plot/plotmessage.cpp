@@ -1,8 +1,12 @@
 #include "plotmessage.h"
 
+#include "module1.h"
+#include "singletext.h"
+
 #include <QCoreApplication>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -88,4 +92,22 @@ QString plotMessage(const PlotError &error)
         return text.arg(name);
     }
     return translated(QT_TRANSLATE_NOOP("PlotMessage", "The waves cannot be plotted."));
+}
+
+QStringList samplingWarnings(const PlotValues &values)
+{
+    QStringList warnings;
+    const std::array<std::pair<bool, double>, 2> waves{
+        {{values.wave1, values.frequency1}, {values.wave2, values.frequency2}}};
+    for (std::size_t i = 0; i < waves.size(); ++i) {
+        const auto [plotted, frequency] = waves[i];
+        if (!plotted || !(std::fabs(frequency) >= Module1::FastestSampledTruly))
+            continue;
+        warnings << translated(QT_TRANSLATE_NOOP("PlotMessage",
+                                                 "Wave %1 (%2 Hz) is faster than the 20 samples a "
+                                                 "second can show; View ▸ True curve shows it "
+                                                 "as it is."))
+                        .arg(QString::number(i + 1), singleText(toSingle(frequency)));
+    }
+    return warnings;
 }

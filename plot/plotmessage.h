@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ploterror.h"
+#include "plotvalues.h"
 
 #include <QString>
+#include <QStringList>
 
 // The sentence the window shows for a failed Plot: what went wrong, in the
 // user's terms, and which field to change.
@@ -10,3 +12,9 @@ QString plotMessage(const PlotError &error);
 
 // What a field is called in those sentences ("amplitude of wave 1").
 QString fieldName(WaveSource::Field field);
+
+// For each wave plotted at 10 Hz or faster (either sign), the sentence that
+// says its samples cannot show it, its frequency written as the readout
+// writes numbers: "Wave 1 (21 Hz) is faster than the 20 samples a second can
+// show; View ▸ True curve shows it as it is." None below 10 Hz.
+QStringList samplingWarnings(const PlotValues &values);

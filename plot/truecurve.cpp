@@ -78,7 +78,7 @@ constexpr unsigned BothOpen = 0b11;
 
 // The sum's range over a span, found by search: values the sum takes are
 // lower bounds of its largest, bounds over parts of the span upper ones, and
-// the search stops when they are within the tolerance.
+// the search stops when they are within half the tolerance.
 //
 // Sampling alone cannot do it: a sum of 20 kHz waves rises a pixel's worth
 // in nanoseconds, and bounding with the derivative would take hundreds of
@@ -118,27 +118,25 @@ public:
         return s;
     }
 
-    // Each end within half the tolerance: halfway between the value found
-    // and the largest bound of the parts set aside, which are within the
-    // tolerance of each other.
+    // Each end is a value the sum takes, and the search goes on until no
+    // part of the span can hold one further out by more than half the
+    // tolerance.
     Range range(const Sample &a, const Sample &b, double tolerance) const
     {
+        const double slack = 0.5 * tolerance;
         Search search{*this, a, b};
         for (std::size_t d = 0; d < 2; ++d) {
             const Sample &end = Directions[d] * a.value >= Directions[d] * b.value ? a : b;
             search.best[d] = Directions[d] * end.value;
             search.where[d] = end;
-            search.ceiling[d] = search.best[d];
         }
         unsigned open = BothOpen;
         const std::array<double, 2> root =
-            bound(a, b, {search.best[0] + tolerance, search.best[1] + tolerance}, open);
+            bound(a, b, {search.best[0] + slack, search.best[1] + slack}, open);
         const auto settle = [&] {
             for (std::size_t d = 0; d < 2; ++d) {
-                if ((open & (1u << d)) && root[d] <= search.best[d] + tolerance) {
-                    search.ceiling[d] = root[d];
+                if ((open & (1u << d)) && root[d] <= search.best[d] + slack)
                     open &= ~(1u << d);
-                }
             }
             return open == 0;
         };
@@ -155,14 +153,10 @@ public:
                         polish(search, d);
                     }
                 if (!settle())
-                    refine(search, tolerance, open);
+                    refine(search, slack, open);
             }
         }
-        const auto result = [&](std::size_t d) {
-            return Directions[d] * 0.5 *
-                   (search.best[d] + std::max(search.best[d], search.ceiling[d]));
-        };
-        return {result(1), result(0)};
+        return {-search.best[1], search.best[0]};
     }
 
 private:
@@ -182,9 +176,8 @@ private:
         const Sum &sum;
         const Sample &a;
         const Sample &b;
-        std::array<double, 2> best{};    // the largest value found
-        std::array<Sample, 2> where{};   // and where
-        std::array<double, 2> ceiling{}; // the largest bound of a part set aside
+        std::array<double, 2> best{};  // the largest value found
+        std::array<Sample, 2> where{}; // and where
 
         void take(const Sample &s)
         {
@@ -408,11 +401,12 @@ private:
         }
     }
 
-    // Halving what the bounds leave open, depth first, at most MostHalvings
+    // Halving what the bounds leave open (a part that may hold a value more
+    // than `slack` beyond the best found), depth first, at most MostHalvings
     // times. The parts of one depth are all as wide, so a middle's cosines
     // and sines come from its part's start turned by half that width, with
     // no call to the library.
-    void refine(Search &search, double tolerance, unsigned open) const
+    void refine(Search &search, double slack, unsigned open) const
     {
         std::array<Turn, MostDepth> turns;
         int known = 0;
@@ -456,15 +450,12 @@ private:
         int budget = MostHalvings;
         while (size > 0) {
             Entry &top = m_stack[size - 1];
-            const std::array<double, 2> limit{search.best[0] + tolerance,
-                                              search.best[1] + tolerance};
+            const std::array<double, 2> limit{search.best[0] + slack, search.best[1] + slack};
             const std::array<double, 2> b = bound(from, top.end, limit, top.open);
             for (std::size_t d = 0; d < 2; ++d) {
                 if ((top.open & (1u << d)) &&
-                    (b[d] <= limit[d] || budget <= 0 || top.depth >= MostDepth)) {
-                    search.ceiling[d] = std::max(search.ceiling[d], b[d]);
+                    (b[d] <= limit[d] || budget <= 0 || top.depth >= MostDepth))
                     top.open &= ~(1u << d);
-                }
             }
             if (top.open == 0) {
                 from = top.end;
@@ -639,7 +630,8 @@ std::vector<Range> envelopeColumns(const Wave &wave1, const Wave &wave2, const C
     return ranges;
 }
 
-std::optional<Curves> curvesOf(const PlotValues &values, const Columns &columns, double tolerance)
+std::optional<Curves> curvesOf(const PlotValues &values, const Columns &columns, double tolerance,
+                               bool series, bool envelope)
 {
     const Wave w1 = wave1Of(values);
     const Wave w2 = wave2Of(values);
@@ -647,14 +639,14 @@ std::optional<Curves> curvesOf(const PlotValues &values, const Columns &columns,
         if (!std::isfinite(w.omega * columns.end + w.phase) || !std::isfinite(w.amplitude))
             return std::nullopt;
     Curves curves;
-    if (values.wave1)
+    if (series && values.wave1)
         curves.wave1 = waveColumns(w1, columns);
-    if (values.wave2)
+    if (series && values.wave2)
         curves.wave2 = waveColumns(w2, columns);
-    if (values.wave1 && values.wave2) {
+    if (series && values.wave1 && values.wave2)
         curves.sum = sumColumns(w1, w2, columns, tolerance);
+    if (envelope && values.wave1 && values.wave2)
         curves.envelope = envelopeColumns(w1, w2, columns);
-    }
     return curves;
 }
 

@@ -57,9 +57,9 @@ struct Columns
 // them.
 Range waveRange(const Wave &wave, double from, double to);
 
-// The range of the sum of two waves over [from, to], each end within half
-// of `tolerance` of the true one. It holds the sum's values at both ends, so
-// the ranges of neighbouring columns meet.
+// The range of the sum of two waves over [from, to]: values the sum takes
+// there, each within half of `tolerance` of the true end. It holds the
+// sum's values at both ends, so the ranges of neighbouring columns meet.
 Range sumRange(const Wave &wave1, const Wave &wave2, double from, double to, double tolerance);
 
 // The range over [from, to] of the sum's envelope, the magnitude of the two
@@ -73,10 +73,11 @@ std::vector<Range> sumColumns(const Wave &wave1, const Wave &wave2, const Column
                               double tolerance);
 std::vector<Range> envelopeColumns(const Wave &wave1, const Wave &wave2, const Columns &columns);
 
-// The columns of every series a plot drew: each wave plotted, and with
-// both their sum (within `tolerance` of the true range) and its envelope
-// (the range of its upper curve; the lower one is its negative). None when
-// a wave's angle at the end of the span is beyond the range of doubles.
+// The columns of a plot's series: each wave plotted and, with both, their
+// sum (each end within half of `tolerance`), and with both the envelope
+// (the range of its upper curve; the lower one is its negative), as asked.
+// None when a wave's angle at the end of the span is beyond the range of
+// doubles.
 struct Curves
 {
     std::vector<Range> wave1;
@@ -84,7 +85,8 @@ struct Curves
     std::vector<Range> sum;
     std::vector<Range> envelope;
 };
-std::optional<Curves> curvesOf(const PlotValues &values, const Columns &columns, double tolerance);
+std::optional<Curves> curvesOf(const PlotValues &values, const Columns &columns, double tolerance,
+                               bool series = true, bool envelope = true);
 
 // The beat of the two waves when both are plotted: |f1 - f2| and its
 // period. Equal frequencies have no beat (frequency 0, period infinite):

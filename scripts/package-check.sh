@@ -38,9 +38,8 @@ if [[ ! -s $stage/usr/share/man/man1/wave-interference.1.gz ]]; then
          "(scripts/setup.sh --tests) and configure the build again" >&2
     exit 1
 fi
-# Where the program looks for its printing module: its own folder under the
-# multiarch one.
-module=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/wave-interference/wave-printing.so
+# Where the program looks for its printing module: its own folder for modules.
+module=usr/lib/wave-interference/modules/printing.so
 if [[ ! -f $stage/$module ]]; then
     echo "package-check: the package has no printing module at /$module" >&2
     exit 1

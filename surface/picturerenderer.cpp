@@ -50,7 +50,8 @@ void paintStroke(QPainter &painter, const PaintStroke &stroke, qreal ratio)
 
 namespace PictureRenderer {
 
-void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio)
+void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+            CurveLayers layers)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -60,7 +61,7 @@ void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, q
     // straight into the image, only under a rectangular clip; nothing lies
     // outside the area anyway.
     painter.setClipRect(area.toAlignedRect(), Qt::IntersectClip);
-    for (const PaintItem &item : paintItems(picture, logicalSize, ratio)) {
+    for (const PaintItem &item : layeredItems(picture, logicalSize, ratio, layers)) {
         if (const auto *stroke = std::get_if<PaintStroke>(&item)) {
             paintStroke(painter, *stroke, ratio);
         } else {
@@ -73,12 +74,12 @@ void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, q
     painter.restore();
 }
 
-QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio)
+QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio, CurveLayers layers)
 {
     QImage image(logicalSize * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    render(painter, picture, QSizeF(logicalSize), ratio);
+    render(painter, picture, QSizeF(logicalSize), ratio, layers);
     return image;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "curvelayers.h"
+
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
@@ -14,10 +16,12 @@ class QPainter;
 namespace PictureRenderer {
 
 // Fills the logical area with the picture's background and paints its
-// items, with no antialiasing.
-void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio);
+// items with the layers asked for (none: its samples, as always), with no
+// antialiasing.
+void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+            CurveLayers layers = {});
 
 // The picture on an image of logicalSize × ratio pixels that knows its ratio.
-QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio);
+QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio, CurveLayers layers = {});
 
 } // namespace PictureRenderer

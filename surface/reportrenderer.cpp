@@ -40,7 +40,9 @@ constexpr qreal LegendGap = 0.6 * FontSize;    // legend to the frame's labels
 constexpr qreal SampleLength = 2.4 * FontSize; // the legend's stroke of each pen
 constexpr qreal SampleGap = 0.5 * FontSize;
 constexpr qreal EntryGap = 1.5 * FontSize;
-constexpr qreal FrameWidth = 0.8;
+// At the smallest size still three quarters of a pixel: fainter, a frame
+// looks washed out, and renderers that widen thin strokes disagree.
+constexpr qreal FrameWidth = 1.2;
 // Ticks of a nice step for about this many, then coarser while they crowd.
 constexpr int MostTicks = 11;
 constexpr qreal WaveWidth = 1.6;

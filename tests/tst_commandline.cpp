@@ -106,6 +106,8 @@ private slots:
     void terminalGetsNoImage_data();
     void terminalGetsNoImage();
     void helpKeepsEachParenthesisOnALine();
+    void warnsOfWavesTooFastForTheSamples_data();
+    void warnsOfWavesTooFastForTheSamples();
 
 private:
     QTemporaryDir m_dir;
@@ -188,6 +190,16 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("extension of no format") << QStringList{"--export", "a.txt"} << 2 << ""
                                             << "a.txt"
                                             << "";
+    QTest::newRow("true curve without export") << QStringList{"--true-curve"} << 2 << ""
+                                               << "--true-curve"
+                                               << "";
+    QTest::newRow("envelope without export") << QStringList{"--envelope"} << 2 << ""
+                                             << "--envelope"
+                                             << "";
+    QTest::newRow("true curve and envelope into a PNG")
+        << QStringList{"--true-curve", "--envelope", "--export", "a.png"} << 0 << ""
+        << ""
+        << "a.png";
     QTest::newRow("format without export") << QStringList{"--format", "svg"} << 2 << ""
                                            << "--format"
                                            << "";
@@ -222,6 +234,76 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("no sound out of hearing")
         << QStringList{"--frequency2", "25000", "--export", "g.wav"} << 1 << ""
         << "Not saved: "
+        << "";
+    QTest::newRow("pdf by its extension") << QStringList{"--export", "a.PDF"} << 0 << ""
+                                          << ""
+                                          << "a.PDF";
+    QTest::newRow("pdf by --format")
+        << QStringList{"--export", "a.txt", "--format", "pdf"} << 0 << ""
+        << ""
+        << "a.txt";
+    QTest::newRow("report style") << QStringList{"--export", "r.svg", "--style", "report"} << 0
+                                  << ""
+                                  << ""
+                                  << "r.svg";
+    QTest::newRow("screen style, named")
+        << QStringList{"--export", "s.png", "--style", "screen"} << 0 << ""
+        << ""
+        << "s.png";
+    QTest::newRow("unknown style")
+        << QStringList{"--export", "a.png", "--style", "fusion"} << 2 << ""
+        << "--style"
+        << "";
+    QTest::newRow("style for a CSV")
+        << QStringList{"--export", "a.csv", "--style", "report"} << 2 << ""
+        << "--style"
+        << "";
+    QTest::newRow("size for a CSV")
+        << QStringList{"--export", "a.csv", "--size", "969x600"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size without export") << QStringList{"--size", "969x600"} << 2 << ""
+                                         << "--size"
+                                         << "";
+    QTest::newRow("size 320x200, the smallest")
+        << QStringList{"--export", "a.png", "--size", "320x200"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("size just narrower")
+        << QStringList{"--export", "a.png", "--size", "319x200"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size just lower")
+        << QStringList{"--export", "a.png", "--size", "320x199"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size over 10000 a side")
+        << QStringList{"--export", "a.png", "--size", "10001x600"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size not a size")
+        << QStringList{"--export", "a.png", "--size", "969 by 600"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size over 10000 a side at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "5001x600", "--pixel-ratio", "2"} << 2 << ""
+        << "--pixel-ratio 2"
+        << "";
+    QTest::newRow("a page for a PNG")
+        << QStringList{"--export", "a.png", "--style", "report", "--size", "a4"} << 2 << ""
+        << "a page, for a PDF"
+        << "";
+    QTest::newRow("a page for the screen style")
+        << QStringList{"--export", "a.pdf", "--size", "letter"} << 2 << ""
+        << "for --style report"
+        << "";
+    QTest::newRow("a page in millimetres")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "148x105mm"} << 0 << ""
+        << ""
+        << "a.pdf";
+    QTest::newRow("a page too small")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "50x50mm"} << 2 << ""
+        << "--size"
         << "";
 }
 
@@ -260,8 +342,12 @@ void TestCommandLine::statusAndOutput()
 void TestCommandLine::refusedPlotWritesNothing()
 {
     QTemporaryDir folder;
-    for (const char *name : {"a.png", "a.svg", "a.csv", "a.wav"}) {
-        const Run result = run({"--amplitude1", "1e999", "--export", name}, folder.path());
+    for (const QStringList &options :
+         {QStringList{"--export", "a.png"}, QStringList{"--export", "a.svg"},
+          QStringList{"--export", "a.csv"}, QStringList{"--export", "a.pdf"},
+          QStringList{"--export", "a.wav"}, QStringList{"--export", "b.png", "--style", "report"},
+          QStringList{"--export", "b.pdf", "--style", "report"}}) {
+        const Run result = run(QStringList{"--amplitude1", "1e999"} + options, folder.path());
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err,
                  QByteArray("The amplitude of wave 1 (1e999) is too large: it is beyond "
@@ -306,6 +392,7 @@ void TestCommandLine::terminalGetsNoImage_data()
 
     QTest::newRow("PNG refused") << QStringList{"--export", "-", "--format", "png"} << 1 << "";
     QTest::newRow("WAV refused") << QStringList{"--export", "-", "--format", "wav"} << 1 << "";
+    QTest::newRow("PDF refused") << QStringList{"--export", "-", "--format", "pdf"} << 1 << "";
     QTest::newRow("SVG written") << QStringList{"--export", "-", "--format", "svg"} << 0
                                  << "file.svg";
     QTest::newRow("CSV written") << QStringList{"--export", "-", "--format", "csv"} << 0
@@ -325,7 +412,7 @@ void TestCommandLine::terminalGetsNoImage()
     const Run result = runOnTerminal(arguments, folder.path(), &shown);
     QCOMPARE(result.status, status);
     if (status == 1) {
-        const QByteArray format = arguments.last().toUpper().toLatin1();
+        const QByteArray format = arguments.constLast().toUpper().toLatin1();
         QCOMPARE(result.err,
                  "standard output: a " + format +
                      " is not written to a terminal; redirect it to a file or a pipe\n");
@@ -357,6 +444,47 @@ void TestCommandLine::helpKeepsEachParenthesisOnALine()
         QVERIFY2(!line.trimmed().startsWith("for standard output"), qPrintable(line));
     }
     QVERIFY(result.out.contains("(or standard output for -)"));
+}
+
+void TestCommandLine::warnsOfWavesTooFastForTheSamples_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("waves"); // as each line names them
+
+    QTest::newRow("the defaults") << QStringList{} << QStringList{};
+    QTest::newRow("9.99 Hz") << QStringList{"--frequency1", "9.99"} << QStringList{};
+    QTest::newRow("10 Hz") << QStringList{"--frequency1", "10"} << QStringList{"Wave 1 (10 Hz)"};
+    QTest::newRow("21 Hz, wave 2 off")
+        << QStringList{"--frequency1", "21", "--wave2", "off"} << QStringList{"Wave 1 (21 Hz)"};
+    QTest::newRow("wave 2 at 10 Hz, off")
+        << QStringList{"--frequency2", "10", "--wave2", "off"} << QStringList{};
+    QTest::newRow("440 and 442 Hz, into a CSV")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--format", "csv"}
+        << QStringList{"Wave 1 (440 Hz)", "Wave 2 (442 Hz)"};
+    QTest::newRow("440 Hz alone, into an SVG")
+        << QStringList{"--frequency1", "440", "--wave2", "off", "--format", "svg"}
+        << QStringList{"Wave 1 (440 Hz)"};
+    QTest::newRow("drawn as the true curve")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--true-curve"}
+        << QStringList{};
+}
+
+// A line on standard error for each wave plotted at 10 Hz or more, and the
+// file written all the same, with status 0.
+void TestCommandLine::warnsOfWavesTooFastForTheSamples()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, waves);
+    QTemporaryDir folder;
+    // The format is the extension's, unless --format names it.
+    const Run result = run(arguments + QStringList{"--export", "a.png"}, folder.path());
+    QCOMPARE(result.status, 0);
+    QVERIFY(QFileInfo(folder.filePath("a.png")).size() > 0);
+    QString expected;
+    for (const QString &wave : waves)
+        expected += wave + " is faster than the 20 samples a second can show; View \u25B8 True "
+                           "curve shows it as it is.\n";
+    QCOMPARE(QString::fromUtf8(result.err), expected);
 }
 
 QTEST_MAIN(TestCommandLine)

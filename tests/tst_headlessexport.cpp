@@ -3,6 +3,10 @@
 // an export on a machine without a display rests on.
 #include "commandexport.h"
 #include "commandline.h"
+#include "module1.h"
+#include "picturerenderer.h"
+#include "plotsurface.h"
+#include "wavesettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,6 +43,7 @@ private slots:
     void initTestCase();
     void writes_data();
     void writes();
+    void trueCurveIsTheRenderersPicture();
     void refusalWritesNothing();
     // Last, so that whatever the exports loaded is counted too.
     void loadsNoWidgets();
@@ -76,6 +81,35 @@ void TestHeadlessExport::writes_data()
     QTest::newRow("svg") << QStringList{} << "c.svg" << QSize() << QByteArray("<?xml");
     QTest::newRow("csv, wave 2 off") << QStringList{"--wave2", "off"} << "d.csv" << QSize()
                                      << QByteArray("x,wave 1,wave 2,sum\n");
+    QTest::newRow("pdf") << QStringList{} << "e.pdf" << QSize() << QByteArray("%PDF-");
+    // The report style starts an application of its own for its fonts, and
+    // leaves none behind.
+    QTest::newRow("report png") << QStringList{"--style", "report"} << "f.png" << QSize(969, 600)
+                                << QByteArray("\x89PNG");
+    QTest::newRow("report svg, twice the size")
+        << QStringList{"--style", "report", "--size", "1938x1200"} << "g.svg" << QSize()
+        << QByteArray("<?xml");
+    QTest::newRow("report pdf") << QStringList{"--style", "report"} << "h.pdf" << QSize()
+                                << QByteArray("%PDF-");
+    QTest::newRow("png, true curve and envelope at ratio 2")
+        << QStringList{"--true-curve", "--envelope", "--pixel-ratio", "2"} << "e.png"
+        << PlotSize * 2 << QByteArray("\x89PNG");
+    QTest::newRow("csv, true curve") << QStringList{"--true-curve"} << "f.csv" << QSize()
+                                     << QByteArray("x,wave 1,wave 2,sum,t,wave 1 min,");
+}
+
+// The layers asked for reach the renderer: 21 Hz as it is, not as 1 Hz.
+void TestHeadlessExport::trueCurveIsTheRenderersPicture()
+{
+    const QString path = m_dir.filePath("true.png");
+    const QStringList settings{"--frequency1", "21", "--wave2", "off"};
+    QCOMPARE(exportWith(settings + QStringList{"--true-curve", "--export", path}), 0);
+    const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
+
+    PlotSurface surface{QSizeF(PlotSize)};
+    Module1::PlotWaves(WaveSettings::of("21", "1", "1", "1", "0.5", 1, 0), surface);
+    QCOMPARE(written, PictureRenderer::image(surface.displayList(), PlotSize, 1, {true, false}));
+    QVERIFY(written != PictureRenderer::image(surface.displayList(), PlotSize, 1));
 }
 
 void TestHeadlessExport::writes()
@@ -87,6 +121,7 @@ void TestHeadlessExport::writes()
 
     const QString path = m_dir.filePath(file);
     QCOMPARE(exportWith(options + QStringList{"--export", path}), 0);
+    QVERIFY(!QCoreApplication::instance());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();

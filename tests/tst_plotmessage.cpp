@@ -19,6 +19,8 @@ private slots:
     void namesTheField_data();
     void namesTheField();
     void typedTextIsNotTakenForAPlaceMarker();
+    void samplingWarnings_data();
+    void samplingWarnings();
 };
 
 // Every reason, for each field it can concern, has a sentence that names
@@ -86,6 +88,43 @@ void TestPlotMessage::typedTextIsNotTakenForAPlaceMarker()
         plotMessage(PlotError(Reason::NumberOutOfRange, {Field::Text2}, "%1e999"));
     QVERIFY2(message.contains("(%1e999)") && message.contains("amplitude of wave 1"),
              qPrintable(message));
+}
+
+void TestPlotMessage::samplingWarnings_data()
+{
+    QTest::addColumn<double>("f1");
+    QTest::addColumn<double>("f2");
+    QTest::addColumn<bool>("wave1");
+    QTest::addColumn<bool>("wave2");
+    QTest::addColumn<QStringList>("frequencies"); // as each warning names them
+
+    QTest::newRow("the defaults") << 1.0 << 1.0 << true << true << QStringList{};
+    QTest::newRow("just below 10 Hz") << 9.999999 << -9.999999 << true << true << QStringList{};
+    QTest::newRow("10 Hz, wave 1") << 10.0 << 1.0 << true << true << QStringList{"Wave 1 (10 Hz)"};
+    QTest::newRow("10 Hz, wave 2") << 1.0 << 10.0 << true << true << QStringList{"Wave 2 (10 Hz)"};
+    QTest::newRow("-10 Hz") << -10.0 << 1.0 << true << false << QStringList{"Wave 1 (-10 Hz)"};
+    QTest::newRow("fast but not plotted")
+        << 21.0 << 440.0 << false << true << QStringList{"Wave 2 (440 Hz)"};
+    // The readout writes the float nearest: 440.12344.
+    QTest::newRow("both, in the readout's digits")
+        << 440.123456789 << 1e7 << true << true
+        << QStringList{"Wave 1 (440.1234 Hz)", "Wave 2 (1E+07 Hz)"};
+}
+
+// One sentence per wave plotted at 10 Hz or more; its number is the
+// readout's text of the frequency.
+void TestPlotMessage::samplingWarnings()
+{
+    QFETCH(double, f1);
+    QFETCH(double, f2);
+    QFETCH(bool, wave1);
+    QFETCH(bool, wave2);
+    QFETCH(QStringList, frequencies);
+    const QStringList warnings = ::samplingWarnings({1, f1, 1, f2, 0.5, wave1, wave2});
+    QCOMPARE(warnings.size(), frequencies.size());
+    for (qsizetype i = 0; i < warnings.size(); ++i)
+        QCOMPARE(warnings[i], frequencies[i] + " is faster than the 20 samples a second can "
+                                               "show; View \u25B8 True curve shows it as it is.");
 }
 
 QTEST_APPLESS_MAIN(TestPlotMessage)

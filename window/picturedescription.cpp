@@ -1,7 +1,9 @@
 #include "picturedescription.h"
 
+#include "curvelayers.h"
 #include "displaylist.h"
 #include "module1.h"
+#include "plotmessage.h"
 #include "plotseries.h"
 #include "scalemap.h"
 
@@ -62,5 +64,10 @@ QString pictureDescription(const DisplayList &picture)
     if (!curves.isEmpty())
         list = tr("%1 and %2").arg(curves.join(QStringLiteral(", ")), list);
     list[0] = list[0].toUpper();
-    return tr("%1, %2.").arg(list, extent);
+    QString description = tr("%1, %2.").arg(list, extent);
+    // Of a whole plot: one refused part way has told why already.
+    if (const auto values = wholePlotOf(picture))
+        for (const QString &warning : samplingWarnings(*values))
+            description += QLatin1Char(' ') + warning;
+    return description;
 }

@@ -58,6 +58,12 @@ PlotMenu::PlotMenu(Form1 *form)
     updateActions();
 }
 
+void PlotMenu::offerPdf()
+{
+    m_offerPdf = true;
+    updateActions();
+}
+
 void PlotMenu::setFileDialogPresenter(FileDialogPresenter presenter)
 {
     m_askForPath = std::move(presenter);
@@ -165,7 +171,9 @@ void PlotMenu::updateActions()
     const bool plotted = hasLines(m_form->picture());
     const QString nothing = tr("Nothing is plotted: press Plot first.");
     m_saveImage->setEnabled(plotted);
-    m_saveImage->setToolTip(plotted ? tr("Save the picture as a PNG or SVG image") : nothing);
+    m_saveImage->setToolTip(!plotted     ? nothing
+                            : m_offerPdf ? tr("Save the picture as a PNG or SVG image, or a PDF")
+                                         : tr("Save the picture as a PNG or SVG image"));
     m_copyImage->setEnabled(plotted);
     m_copyImage->setToolTip(plotted ? tr("Copy the picture to the clipboard") : nothing);
     m_saveData->setEnabled(plotted);
@@ -213,13 +221,13 @@ void PlotMenu::saveImage()
         return;
     // An image extension says the format; any other name is written as it
     // is, in the chosen type's format.
-    const bool pdfChosen = choice.type == 2 && !exportFormatOfPath(choice.path);
-    if (m_offerPdf && (isPdfPath(choice.path) || pdfChosen)) {
+    std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
+    const bool image = format == ExportFormat::Png || format == ExportFormat::Svg;
+    if (m_offerPdf && (isPdfPath(choice.path) || (!image && choice.type == 2))) {
         savePdf(choice.path);
         return;
     }
-    std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
-    if (format != ExportFormat::Png && format != ExportFormat::Svg)
+    if (!image)
         format = choice.type == 1 ? ExportFormat::Svg : ExportFormat::Png;
     save(choice.path, *format);
 }
@@ -265,10 +273,12 @@ void PlotMenu::save(const QString &path, ExportFormat format)
              [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
 }
 
-void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution)
+void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution,
+                       std::optional<FigureStyle> style)
 {
     saveFile(path, [&](QIODevice &device) {
-        return PdfFigure::write(m_form->picture(), m_style, device, layout, resolution);
+        return PdfFigure::write(m_form->picture(), style.value_or(m_style), device, layout,
+                                resolution);
     });
 }
 
@@ -288,7 +298,10 @@ Printing::Module *PlotMenu::printingModule()
 
 Printing::PagePainter PlotMenu::pagePainter() const
 {
-    return [&picture = m_form->picture(), style = m_style](QPainter &painter, const QRectF &area) {
+    // Paper is white: a page is the figure for a report whatever the window
+    // saves and copies in.
+    return [&picture = m_form->picture()](QPainter &painter, const QRectF &area) {
+        constexpr FigureStyle style = FigureStyle::Report;
         Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style);
     };
 }
@@ -310,7 +323,7 @@ void PlotMenu::print()
     case Kind::Cancelled:
         break;
     case Kind::ToFile:
-        savePdf(outcome.file, outcome.layout, outcome.resolution);
+        savePdf(outcome.file, outcome.layout, outcome.resolution, FigureStyle::Report);
         break;
     case Kind::PrinterMissing:
         m_form->showWarning(

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Form1;
 class QAction;
@@ -45,7 +46,7 @@ public:
     FigureStyle figureStyle() const { return m_style; }
     void setFigureStyle(FigureStyle style) { m_style = style; }
     // Save Image… offers PDF beside PNG and SVG (the main window's does).
-    void offerPdf() { m_offerPdf = true; }
+    void offerPdf();
 
     // A kind of file the dialog offers, and the extension it gives a name
     // typed without a dot while that kind is chosen.
@@ -113,8 +114,9 @@ private:
     FileChoice askForPath(const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
     void save(const QString &path, ExportFormat format);
+    // In the style chosen in the View menu unless another is given.
     void savePdf(const QString &path, const QPageLayout &layout = PdfFigure::defaultLayout(),
-                 int resolution = 1200);
+                 int resolution = 1200, std::optional<FigureStyle> style = std::nullopt);
     Printing::Module *printingModule();
     Printing::PagePainter pagePainter() const;
 

@@ -1,0 +1,152 @@
+#include "curvelayers.h"
+
+#include "displaylist.h"
+#include "module1.h"
+#include "pixelgrid.h"
+#include "plotseries.h"
+#include "scalemap.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+using TrueCurve::Range;
+
+// The envelope's dashes, in logical pixels along x.
+constexpr double DashPeriod = 8.0;
+constexpr double DashLength = 5.0;
+
+// A series' columns as blocks of device pixels: each column's rows, from
+// the pixel of its range's top to that of its bottom, under the series' pen
+// (as many device pixels wide and as many more tall). Neighbouring columns
+// share the value at the time between them, so their rows meet and a slow
+// wave comes out as one unbroken line; that also makes what the pens of the
+// columns over one device column paint there a single run, which is filled
+// once, and runs alike side by side are one rectangle.
+void addColumns(std::vector<PaintItem> &items, const std::vector<Range> &ranges, double sign,
+                ColorWord colour, int width, const ScaleMap &map, QSizeF logicalSize, qreal ratio,
+                bool dashed)
+{
+    const int pen = PixelGrid::devicePenWidth(width, ratio);
+    const int before = (pen - 1) / 2;
+    const int margin = static_cast<int>(std::ceil(PixelGrid::ClipMargin * ratio));
+    const double top = -margin;
+    const double bottom = std::ceil(logicalSize.height() * ratio) + margin;
+
+    struct Rows
+    {
+        int first = 0;
+        int last = -1; // none
+    };
+    const int count = int(ranges.size());
+    std::vector<Rows> rows(ranges.size());
+    for (int c = 0; c < count; ++c) {
+        if (dashed && std::fmod((c + 0.5) / ratio, DashPeriod) >= DashLength)
+            continue;
+        const Range &r = ranges[std::size_t(c)];
+        const double y1 = map.toPixel(0.0, sign * r.high).y() * ratio;
+        const double y2 = map.toPixel(0.0, sign * r.low).y() * ratio;
+        const double upper = std::floor(std::min(y1, y2));
+        const double lower = std::floor(std::max(y1, y2));
+        if (lower >= top && upper <= bottom)
+            rows[std::size_t(c)] = {int(std::max(upper, top)), int(std::min(lower, bottom))};
+    }
+
+    bool extending = false;
+    for (int x = -before; x < count - before + pen - 1; ++x) {
+        Rows run{};
+        for (int c = std::max(0, x + before - pen + 1); c <= std::min(count - 1, x + before); ++c) {
+            const Rows &own = rows[std::size_t(c)];
+            if (own.last < own.first)
+                continue;
+            const int first = own.first - before;
+            const int last = own.last - before + pen - 1;
+            run = run.last < run.first ? Rows{first, last}
+                                       : Rows{std::min(run.first, first), std::max(run.last, last)};
+        }
+        if (run.last < run.first) {
+            extending = false;
+            continue;
+        }
+        const QRect block(x, run.first, 1, run.last - run.first + 1);
+        auto *previous = extending ? std::get_if<PaintDot>(&items.back()) : nullptr;
+        if (previous && previous->block.top() == block.top() &&
+            previous->block.bottom() == block.bottom()) {
+            previous->block.setRight(x);
+        } else {
+            items.emplace_back(PaintDot{colour, block});
+            extending = true;
+        }
+    }
+}
+
+} // namespace
+
+std::optional<PlotValues> wholePlotOf(const DisplayList &picture)
+{
+    const auto &values = picture.values();
+    if (!values || !picture.wasErased())
+        return std::nullopt;
+    std::vector<ColorWord> expected;
+    if (values->wave1)
+        expected.push_back(Module1::Wave1Colour);
+    if (values->wave2)
+        expected.push_back(Module1::Wave2Colour);
+    if (values->wave1 && values->wave2)
+        expected.push_back(Module1::SumColour);
+    const std::vector<PlotSeries> series = seriesOf(picture);
+    if (series.size() != expected.size())
+        return std::nullopt;
+    for (std::size_t i = 0; i < series.size(); ++i)
+        if (series[i].colour != expected[i] ||
+            series[i].points.size() != std::size_t(Module1::SeriesLines))
+            return std::nullopt;
+    const ScaleMap &scale = picture.scale();
+    if (scale.x1() != 0.0 || scale.x2() != Module1::LastX)
+        return std::nullopt;
+    return values;
+}
+
+std::optional<TrueCurve::Curves> trueCurvesOf(const DisplayList &picture, QSizeF logicalSize,
+                                              qreal ratio, CurveLayers layers)
+{
+    const auto values = wholePlotOf(picture);
+    if (!values)
+        return std::nullopt;
+    const ScaleMap &scale = picture.scale();
+    const auto columns = TrueCurve::Columns::across(Module1::LastX, logicalSize.width(), ratio);
+    const double pixel = std::fabs(scale.y2() - scale.y1()) / (logicalSize.height() * ratio);
+    return TrueCurve::curvesOf(*values, columns, pixel, layers.trueCurve, layers.envelope);
+}
+
+std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+                                    CurveLayers layers)
+{
+    if (!layers.trueCurve && !layers.envelope)
+        return paintItems(picture, logicalSize, ratio);
+    const auto curves = trueCurvesOf(picture, logicalSize, ratio, layers);
+    if (!curves)
+        return paintItems(picture, logicalSize, ratio);
+
+    std::vector<PaintItem> items;
+    const ScaleMap &map = picture.scale();
+    if (layers.trueCurve) {
+        const std::array<std::pair<const std::vector<Range> *, ColorWord>, 3> series{{
+            {&curves->wave1, Module1::Wave1Colour},
+            {&curves->wave2, Module1::Wave2Colour},
+            {&curves->sum, Module1::SumColour},
+        }};
+        for (const auto &[ranges, colour] : series) {
+            const int width = colour == Module1::SumColour ? Module1::SumDrawWidth : 1;
+            addColumns(items, *ranges, 1.0, colour, width, map, logicalSize, ratio, false);
+        }
+    } else {
+        items = paintItems(picture, logicalSize, ratio);
+    }
+    for (const double sign : {1.0, -1.0})
+        addColumns(items, curves->envelope, sign, EnvelopeColour, 1, map, logicalSize, ratio, true);
+    return items;
+}
