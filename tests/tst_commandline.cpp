@@ -231,6 +231,14 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--play", "--export", "h.wav"} << 2 << ""
         << "--play and --export"
         << "";
+    QTest::newRow("style for a sound")
+        << QStringList{"--export", "a.wav", "--style", "report"} << 2 << ""
+        << "--style"
+        << "";
+    QTest::newRow("true curve for a sound")
+        << QStringList{"--export", "a.wav", "--true-curve"} << 2 << ""
+        << "--true-curve is for a picture or its data"
+        << "";
     QTest::newRow("no sound out of hearing")
         << QStringList{"--frequency2", "25000", "--export", "g.wav"} << 1 << ""
         << "Not saved: "
