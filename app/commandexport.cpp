@@ -1,13 +1,14 @@
 #include "commandexport.h"
 
+#include "commandplot.h"
 #include "formlayout.h"
-#include "module1.h"
 #include "options.h"
-#include "ploterror.h"
 #include "plotmessage.h"
 #include "plotsurface.h"
 #include "safefile.h"
-#include "wavesettings.h"
+#include "sound.h"
+#include "soundmessage.h"
+#include "wavwriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -16,16 +17,12 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
-
-void printError(const QString &message)
-{
-    std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
-}
 
 QtMessageHandler previousHandler = nullptr;
 
@@ -78,7 +75,8 @@ int exportFromCommandLine(const Options &options)
     const QString standardOutput = QCoreApplication::translate("CommandLine", "standard output");
     // As gzip does: binary data on a terminal is noise, and can leave it in
     // a state the user has to reset.
-    const bool binary = options.format == ExportFormat::Png || options.format == ExportFormat::Pdf;
+    const bool binary = options.format == ExportFormat::Png ||
+                        options.format == ExportFormat::Pdf || options.format == ExportFormat::Wav;
     if (toOutput && binary && isatty(STDOUT_FILENO)) {
         printError(QCoreApplication::translate("CommandLine", "%1: %2")
                        .arg(standardOutput, QCoreApplication::translate(
@@ -88,29 +86,18 @@ int exportFromCommandLine(const Options &options)
         return 1;
     }
 
-    WaveSettings settings;
-    for (std::size_t i = 0; i < settings.texts.size(); ++i)
-        if (options.texts[i])
-            settings.texts[i] = options.texts[i]->toStdString();
-    for (std::size_t i = 0; i < settings.values.size(); ++i)
-        if (options.waves[i])
-            settings.values[i] = *options.waves[i] ? 1 : 0;
-
     const double ratio = options.format == ExportFormat::Png ? options.pixelRatio : 1.0;
     // The screen style is the plot area at the size asked for.
     const QSize plotSize = options.style == ExportStyle::Screen && options.size
                                ? *options.size
                                : FormLayout::plotSize();
     PlotSurface surface{QSizeF(plotSize)};
-    try {
-        Module1::PlotWaves(settings, surface);
-    } catch (const PlotError &error) {
-        printError(plotMessage(error));
+    if (!plotFromCommandLine(options, surface))
         return 1;
-    }
-    // Drawn as they are, the waves need no word about their samples.
+    // Drawn as they are, the waves need no word about their samples; nor
+    // does their sound, which is worked out at the audio rate.
     const auto &values = surface.displayList().values();
-    if (values && !options.layers.trueCurve)
+    if (values && !options.layers.trueCurve && options.format != ExportFormat::Wav)
         for (const QString &warning : samplingWarnings(*values))
             printError(warning);
 
@@ -127,9 +114,25 @@ int exportFromCommandLine(const Options &options)
     picture.reportPage = options.page;
     if (options.format == ExportFormat::Pdf && !options.size && !options.page)
         picture.reportPage = defaultReportPage();
-    const auto write = [&](QIODevice &device) {
+    std::function<bool(QIODevice &)> write = [&](QIODevice &device) {
         return writeExport(options.format, options.style, picture, device);
     };
+    // The sound is worked out once, both to say how it was moved into
+    // hearing and to write it.
+    std::optional<Sound> sound;
+    if (options.format == ExportFormat::Wav) {
+        sound = Sound::of(values.value_or(PlotValues{}));
+        const QString note = soundNote(*sound, SoundUse::Save);
+        if (!sound->playable()) {
+            printError(note);
+            return 1;
+        }
+        if (!note.isEmpty())
+            printError(note);
+        write = [&](QIODevice &device) {
+            return WavWriter::write(*sound, device);
+        };
+    }
     QString failure;
     if (toOutput) {
         QFile out;

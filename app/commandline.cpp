@@ -139,11 +139,12 @@ CommandLine::CommandLine()
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("export"),
         tr("Write the plot to FILE (or standard output for -) without opening a window, and "
-           "exit. The format comes from the extension: .png, .svg, .pdf or .csv."),
+           "exit. The format comes from the extension: .png, .svg, .pdf, .csv or .wav (the "
+           "sound Play plays)."),
         QStringLiteral("FILE")));
-    m_parser.addOption(QCommandLineOption(QStringLiteral("format"),
-                                          tr("The format of the export: png, svg, pdf or csv."),
-                                          QStringLiteral("png|svg|pdf|csv")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("format"), tr("The format of the export: png, svg, pdf, csv or wav."),
+        QStringLiteral("FORMAT")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("style"),
         tr("How an exported image shows the plot: screen, as the window does (the default), or "
@@ -161,6 +162,10 @@ CommandLine::CommandLine()
         QCommandLineOption(QStringLiteral("pixel-ratio"),
                            tr("Device pixel ratio of an exported PNG, from 1 to 4 (default 1)."),
                            QStringLiteral("R")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("play"),
+        tr("Play the sound of the plot (as --export writes to a .wav) without opening a window, "
+           "and exit when it has ended.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("true-curve"),
         tr("Export each curve as it really is: in every pixel column, the range it takes over "
@@ -214,8 +219,11 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                 tr("Invalid value for --%1: %2 (on or off)").arg(name, m_parser.value(name)));
     }
     m_options.plot = m_parser.isSet(QStringLiteral("plot"));
+    m_options.play = m_parser.isSet(QStringLiteral("play"));
 
     const bool exporting = m_parser.isSet(QStringLiteral("export"));
+    if (exporting && m_options.play)
+        return fail(tr("--play and --export cannot be used together"));
     for (const char *name : {"format", "pixel-ratio", "size", "true-curve", "envelope"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for --export").arg(QLatin1String(name)));
@@ -232,13 +240,13 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(QStringLiteral("format"))) {
         format = exportFormatNamed(m_parser.value(QStringLiteral("format")));
         if (!format)
-            return fail(tr("Invalid value for --format: %1 (png, svg, pdf or csv)")
+            return fail(tr("Invalid value for --format: %1 (png, svg, pdf, csv or wav)")
                             .arg(m_parser.value(QStringLiteral("format"))));
     } else if (path != QLatin1String("-")) {
         format = exportFormatOfPath(path);
         if (!format)
             return fail(tr("Cannot tell the format of %1 from its extension: use .png, .svg, "
-                           ".pdf or .csv, or --format")
+                           ".pdf, .csv or .wav, or --format")
                             .arg(path));
     } else {
         return fail(tr("--export - needs --format"));
@@ -256,7 +264,13 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         m_options.pixelRatio = ratio;
     }
 
-    const bool image = m_options.format != ExportFormat::Csv;
+    if (m_options.format == ExportFormat::Wav)
+        for (const char *name : {"true-curve", "envelope"})
+            if (m_parser.isSet(QString::fromLatin1(name)))
+                return fail(tr("--%1 is for a picture or its data, not the sound")
+                                .arg(QLatin1String(name)));
+    const bool image =
+        m_options.format != ExportFormat::Csv && m_options.format != ExportFormat::Wav;
     for (const char *name : {"style", "size"})
         if (!image && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for an image: PNG, SVG or PDF").arg(QLatin1String(name)));

@@ -31,4 +31,7 @@ struct Options
     std::optional<QPageLayout> page;
     // The true curve and the envelope, drawn into the export.
     CurveLayers layers;
+
+    // Play the sound instead of showing the window, and exit at its end.
+    bool play = false;
 };

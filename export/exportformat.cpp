@@ -1,16 +1,19 @@
 #include "exportformat.h"
 
 #include "csvwriter.h"
+#include "displaylist.h"
 #include "pdfwriter.h"
 #include "pngwriter.h"
+#include "sound.h"
 #include "svgwriter.h"
+#include "wavwriter.h"
 
 #include <QFileInfo>
 
 std::optional<ExportFormat> exportFormatNamed(QStringView name)
 {
-    for (const ExportFormat format :
-         {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Csv})
+    for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf,
+                                      ExportFormat::Csv, ExportFormat::Wav})
         if (name.compare(exportSuffix(format), Qt::CaseInsensitive) == 0)
             return format;
     return std::nullopt;
@@ -31,9 +34,11 @@ QString exportSuffix(ExportFormat format)
     case ExportFormat::Pdf:
         return QStringLiteral("pdf");
     case ExportFormat::Csv:
+        return QStringLiteral("csv");
+    case ExportFormat::Wav:
         break;
     }
-    return QStringLiteral("csv");
+    return QStringLiteral("wav");
 }
 
 QPageLayout defaultReportPage()
@@ -66,7 +71,10 @@ bool writeExport(ExportFormat format, ExportStyle style, const ExportPicture &pi
     case ExportFormat::Pdf:
         return PdfWriter::write(style, picture, device);
     case ExportFormat::Csv:
+        return CsvWriter::write(picture.displayList, device, picture.layers);
+    case ExportFormat::Wav:
         break;
     }
-    return CsvWriter::write(picture.displayList, device, picture.layers);
+    const auto &values = picture.displayList.values();
+    return values && WavWriter::write(Sound::of(*values), device);
 }

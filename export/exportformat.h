@@ -14,13 +14,15 @@ class DisplayList;
 class QIODevice;
 
 // The forms the picture can be written in, and the one entry point that
-// picks the writer. Every writer reads the same display list.
+// picks the writer. Every writer reads the same display list; the sound is
+// worked out from the values it was drawn from.
 enum class ExportFormat
 {
     Png,
     Svg,
     Pdf,
-    Csv
+    Csv,
+    Wav
 };
 
 // How an image shows the picture: as the plot area does, or as a figure for
@@ -51,7 +53,7 @@ struct ExportPicture
 // The report style's page when none is asked for: A4, landscape.
 QPageLayout defaultReportPage();
 
-// "png", "svg", "pdf" or "csv" in any case.
+// "png", "svg", "pdf", "csv" or "wav" in any case.
 std::optional<ExportFormat> exportFormatNamed(QStringView name);
 // From the file name's extension.
 std::optional<ExportFormat> exportFormatOfPath(const QString &path);

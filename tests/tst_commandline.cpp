@@ -215,6 +215,34 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--wave1", "off", "--wave2", "off", "--export", "c.csv"} << 0 << ""
         << ""
         << "c.csv";
+    QTest::newRow("a sound by its extension, as typed")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--export", "d.wav"} << 0 << ""
+        << ""
+        << "d.wav";
+    QTest::newRow("a sound by --format, moved into hearing")
+        << QStringList{"--export", "e.snd", "--format", "WAV"} << 0 << ""
+        << "Saved 440 Hz higher so it can be heard; the beats are as shown\n"
+        << "e.snd";
+    QTest::newRow("no sound with both waves off")
+        << QStringList{"--wave1", "off", "--wave2", "off", "--export", "f.wav"} << 1 << ""
+        << "Nothing to save: neither wave is chosen\n"
+        << "";
+    QTest::newRow("play and export at once")
+        << QStringList{"--play", "--export", "h.wav"} << 2 << ""
+        << "--play and --export"
+        << "";
+    QTest::newRow("style for a sound")
+        << QStringList{"--export", "a.wav", "--style", "report"} << 2 << ""
+        << "--style"
+        << "";
+    QTest::newRow("true curve for a sound")
+        << QStringList{"--export", "a.wav", "--true-curve"} << 2 << ""
+        << "--true-curve is for a picture or its data"
+        << "";
+    QTest::newRow("no sound out of hearing")
+        << QStringList{"--frequency2", "25000", "--export", "g.wav"} << 1 << ""
+        << "Not saved: "
+        << "";
     QTest::newRow("pdf by its extension") << QStringList{"--export", "a.PDF"} << 0 << ""
                                           << ""
                                           << "a.PDF";
@@ -302,7 +330,7 @@ void TestCommandLine::statusAndOutput()
              result.out.constData());
     QVERIFY2(err.isEmpty() || QString::fromLocal8Bit(result.err).contains(err),
              result.err.constData());
-    if (status == 0)
+    if (status == 0 && err.isEmpty())
         QVERIFY2(result.err.isEmpty(), result.err.constData());
     if (status == 2) {
         // What was wrong on one line, then where to read on; not the whole help.
@@ -325,7 +353,7 @@ void TestCommandLine::refusedPlotWritesNothing()
     for (const QStringList &options :
          {QStringList{"--export", "a.png"}, QStringList{"--export", "a.svg"},
           QStringList{"--export", "a.csv"}, QStringList{"--export", "a.pdf"},
-          QStringList{"--export", "b.png", "--style", "report"},
+          QStringList{"--export", "a.wav"}, QStringList{"--export", "b.png", "--style", "report"},
           QStringList{"--export", "b.pdf", "--style", "report"}}) {
         const Run result = run(QStringList{"--amplitude1", "1e999"} + options, folder.path());
         QCOMPARE(result.status, 1);
@@ -343,6 +371,7 @@ void TestCommandLine::dashWritesToStandardOutput_data()
     QTest::newRow("png") << "png";
     QTest::newRow("svg") << "svg";
     QTest::newRow("csv") << "csv";
+    QTest::newRow("wav") << "wav";
 }
 
 void TestCommandLine::dashWritesToStandardOutput()
@@ -370,6 +399,7 @@ void TestCommandLine::terminalGetsNoImage_data()
     QTest::addColumn<QString>("sameAs"); // the file whose bytes the terminal shows, if any
 
     QTest::newRow("PNG refused") << QStringList{"--export", "-", "--format", "png"} << 1 << "";
+    QTest::newRow("WAV refused") << QStringList{"--export", "-", "--format", "wav"} << 1 << "";
     QTest::newRow("PDF refused") << QStringList{"--export", "-", "--format", "pdf"} << 1 << "";
     QTest::newRow("SVG written") << QStringList{"--export", "-", "--format", "svg"} << 0
                                  << "file.svg";

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class DisplayList;
 
 // The plot area: shows a picture it is given (the window owns it), drawn by
@@ -22,6 +24,13 @@ public:
     // The picture changed: shown anew at the next repaint.
     void pictureChanged();
 
+    // A thin line down the plot area at x logical pixels from its left, the
+    // time being heard: drawn over the picture on the screen, never into it
+    // (the image, and so Copy Image, stays as it was). None hides it.
+    void setPlayhead(std::optional<qreal> x);
+    std::optional<qreal> playhead() const { return m_playhead; }
+    static constexpr QRgb PlayheadColour = qRgb(0, 191, 255);
+
 signals:
     // Button and shift states as bit masks, the position in current units.
     void MouseMove(int button, int shift, float x, float y);
@@ -36,4 +45,5 @@ private:
     QSize m_logicalSize;
     QImage m_image;
     bool m_stale = true;
+    std::optional<qreal> m_playhead;
 };

@@ -108,8 +108,26 @@ QMenu *PlotMenu::menu()
         m_menu->addAction(m_saveImage);
         m_menu->addAction(m_copyImage);
         m_menu->addAction(m_saveData);
+        if (!m_moreActions.isEmpty())
+            m_menu->addSeparator();
+        m_menu->addActions(m_moreActions);
     }
     return m_menu;
+}
+
+void PlotMenu::addMenuAction(QAction *action)
+{
+    if (m_menu && m_moreActions.isEmpty())
+        m_menu->addSeparator();
+    if (m_menu)
+        m_menu->addAction(action);
+    m_moreActions.append(action);
+}
+
+PlotMenu::FileChoice PlotMenu::askForFile(const QString &caption, const QString &fileName,
+                                          const QList<FileType> &types)
+{
+    return askForPath(caption, fileName, types);
 }
 
 void PlotMenu::popup(QPoint globalPosition)
@@ -251,13 +269,14 @@ void PlotMenu::save(const QString &path, ExportFormat format)
 {
     const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
                                 m_form->Picture1->devicePixelRatioF()};
-    save(path, [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
+    saveFile(path,
+             [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
 }
 
 void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution,
                        std::optional<FigureStyle> style)
 {
-    save(path, [&](QIODevice &device) {
+    saveFile(path, [&](QIODevice &device) {
         return PdfFigure::write(m_form->picture(), style.value_or(m_style), device, layout,
                                 resolution);
     });
@@ -325,13 +344,14 @@ void PlotMenu::printPreview()
         module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter());
 }
 
-void PlotMenu::save(const QString &path, const SafeFile::Writer &writer)
+bool PlotMenu::saveFile(const QString &path, const SafeFile::Writer &writer)
 {
     const QString failure = SafeFile::write(path, writer);
     if (!failure.isEmpty()) {
         m_form->showWarning(
             tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), failure));
-        return;
+        return false;
     }
     emit saved(path);
+    return true;
 }

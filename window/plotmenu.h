@@ -82,6 +82,17 @@ public:
     // Opens the menu at a position on screen.
     void popup(QPoint globalPosition);
 
+    // Another feature's entry at the end of the menu, after a separator.
+    void addMenuAction(QAction *action);
+
+    // The file dialog as Save Image… asks (the tests' presenter, the last
+    // folder), for another feature's file; and a file written as the
+    // picture's are (whole or not at all, a message if it fails, saved()
+    // if it is written). True when written.
+    FileChoice askForFile(const QString &caption, const QString &fileName,
+                          const QList<FileType> &types);
+    bool saveFile(const QString &path, const SafeFile::Writer &writer);
+
     void saveImage();
     void copyImage();
     void saveData();
@@ -102,7 +113,6 @@ private:
     void updateActions();
     FileChoice askForPath(const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
-    void save(const QString &path, const SafeFile::Writer &writer);
     void save(const QString &path, ExportFormat format);
     // In the style chosen in the View menu unless another is given.
     void savePdf(const QString &path, const QPageLayout &layout = PdfFigure::defaultLayout(),
@@ -113,6 +123,7 @@ private:
     Form1 *m_form;
     QWidget *m_plot;
     QMenu *m_menu = nullptr;
+    QList<QAction *> m_moreActions;
     QAction *m_saveImage;
     QAction *m_copyImage;
     QAction *m_saveData;
