@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "form1.h"
 #include "mainwindow.h"
+#include "measuringview.h"
 #include "presets.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
+    window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
+    window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
     const int status = QApplication::exec();

@@ -23,6 +23,7 @@ struct Options
     std::optional<QString> exportPath;
     ExportFormat format = ExportFormat::Png;
     double pixelRatio = 1.0;
-    // The true curve and the envelope, drawn into the export.
-    CurveLayers layers;
+    // The true curve and the envelope: drawn into the export, or chosen in
+    // the window's View menu. No markers.
+    PictureLayers layers;
 };

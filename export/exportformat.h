@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curvelayers.h"
+#include "picturelayers.h"
 
 #include <QSize>
 #include <QString>
@@ -29,7 +29,7 @@ struct ExportPicture
     const DisplayList &displayList;
     QSize logicalSize;
     double devicePixelRatio = 1.0;
-    CurveLayers layers{};
+    PictureLayers layers{};
 };
 
 // "png", "svg" or "csv" in any case.

@@ -26,7 +26,7 @@ double ceiling(double q)
     constexpr double Whole = 4503599627370496.0;
     if (!(std::fabs(q) < Whole))
         return q;
-    const double c = static_cast<double>(static_cast<long long>(q));
+    const auto c = static_cast<double>(static_cast<long long>(q));
     return c < q ? c + 1.0 : c;
 }
 

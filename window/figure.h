@@ -32,10 +32,13 @@ QRectF fitted(QSizeF figure, const QRectF &area);
 // Draws the picture in the style so that it fills `target`, in the painter's
 // coordinates. The report style is drawn as the screen style until it has a
 // renderer of its own.
-void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style);
+// The layers are those the picture is shown with.
+void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style,
+          const PictureLayers &layers = {});
 
 // The figure at its own size on an image of `ratio` device pixels per pixel.
-QImage image(const DisplayList &picture, FigureStyle style, qreal ratio);
+QImage image(const DisplayList &picture, FigureStyle style, qreal ratio,
+             const PictureLayers &layers = {});
 
 // A PNG, SVG or CSV file of the figure. In the screen style these are the
 // exporters' own files, byte for byte what the command line writes.

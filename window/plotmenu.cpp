@@ -224,8 +224,8 @@ void PlotMenu::copyImage()
         QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
         return;
     }
-    QGuiApplication::clipboard()->setImage(
-        Figure::image(m_form->picture(), m_style, m_form->Picture1->devicePixelRatioF()));
+    QGuiApplication::clipboard()->setImage(Figure::image(
+        m_form->picture(), m_style, m_form->Picture1->devicePixelRatioF(), m_form->layers()));
 }
 
 void PlotMenu::saveData()
@@ -242,14 +242,15 @@ void PlotMenu::saveData()
 void PlotMenu::save(const QString &path, ExportFormat format)
 {
     const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
-                                m_form->Picture1->devicePixelRatioF()};
+                                m_form->Picture1->devicePixelRatioF(), m_form->layers()};
     save(path, [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
 }
 
 void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution)
 {
     save(path, [&](QIODevice &device) {
-        return PdfFigure::write(m_form->picture(), m_style, device, layout, resolution);
+        return PdfFigure::write(m_form->picture(), m_style, device, layout, resolution,
+                                m_form->layers());
     });
 }
 
@@ -269,8 +270,9 @@ Printing::Module *PlotMenu::printingModule()
 
 Printing::PagePainter PlotMenu::pagePainter() const
 {
-    return [&picture = m_form->picture(), style = m_style](QPainter &painter, const QRectF &area) {
-        Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style);
+    return [&picture = m_form->picture(), style = m_style,
+            layers = m_form->layers()](QPainter &painter, const QRectF &area) {
+        Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style, layers);
     };
 }
 
