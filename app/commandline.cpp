@@ -168,13 +168,14 @@ CommandLine::CommandLine()
            "and exit when it has ended.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("true-curve"),
-        tr("Export each curve as it really is: in every pixel column, the range it takes over "
-           "that column's time, instead of lines between its samples (20 a second, too few "
-           "for a wave of 10 Hz or more). A CSV gets these ranges as columns of its own.")));
+        tr("Draw each curve as it really is, as View > True Curve does: in every pixel column, "
+           "the range it takes over that column's time, instead of lines between its samples "
+           "(20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these "
+           "ranges as columns of its own.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("envelope"),
-        tr("Export the envelope of the sum too, dashed, when both waves are plotted; a CSV "
-           "gets it as columns of its own.")));
+        tr("Draw the envelope of the sum too, dashed, when both waves are plotted, as View > "
+           "Envelope does; an exported CSV gets it as columns of its own.")));
     for (const char *name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -224,13 +225,13 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     const bool exporting = m_parser.isSet(QStringLiteral("export"));
     if (exporting && m_options.play)
         return fail(tr("--play and --export cannot be used together"));
-    for (const char *name : {"format", "pixel-ratio", "size", "true-curve", "envelope"})
+    m_options.layers.trueCurve = m_parser.isSet(QStringLiteral("true-curve"));
+    m_options.layers.envelope = m_parser.isSet(QStringLiteral("envelope"));
+    for (const char *name : {"format", "pixel-ratio", "size"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for --export").arg(QLatin1String(name)));
     if (!exporting)
         return Result::Run;
-    m_options.layers = {m_parser.isSet(QStringLiteral("true-curve")),
-                        m_parser.isSet(QStringLiteral("envelope"))};
 
     const QString path = m_parser.value(QStringLiteral("export"));
     if (path.isEmpty())

@@ -3,6 +3,7 @@
 #include "commandplay.h"
 #include "form1.h"
 #include "mainwindow.h"
+#include "measuringview.h"
 #include "presets.h"
 #include "soundcontrol.h"
 
@@ -63,6 +64,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
     const SoundControl sound(&window);
+    window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
+    window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
     const int status = QApplication::exec();

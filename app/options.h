@@ -29,8 +29,9 @@ struct Options
     // The image's size in pixels, or a PDF's page, where given.
     std::optional<QSize> size;
     std::optional<QPageLayout> page;
-    // The true curve and the envelope, drawn into the export.
-    CurveLayers layers;
+    // The true curve and the envelope: drawn into the export, or chosen in
+    // the window's View menu. No markers.
+    PictureLayers layers;
 
     // Play the sound instead of showing the window, and exit at its end.
     bool play = false;

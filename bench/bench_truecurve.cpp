@@ -5,9 +5,9 @@
 // default (the sum follows the fast wave), with itself (one wave again),
 // beating with 20.002 kHz, and with 13 kHz (no slow envelope: the sum has to
 // be searched beat by beat).
-#include "curvelayers.h"
 #include "formlayout.h"
 #include "module1.h"
+#include "picturelayers.h"
 #include "picturerenderer.h"
 #include "plotsurface.h"
 #include "plotvalues.h"
@@ -60,7 +60,7 @@ void BM_TrueCurveColumns(benchmark::State &state)
 void BM_TrueCurveRaster(benchmark::State &state)
 {
     const Pair &pair = Pairs[std::size_t(state.range(0))];
-    const CurveLayers layers{true, state.range(1) != 0};
+    const PictureLayers layers{.trueCurve = true, .envelope = state.range(1) != 0};
     PlotSurface surface{QSizeF(PlotSize)};
     const WaveSettings settings =
         WaveSettings::of(QByteArray::number(pair.f1).toStdString(), "1",

@@ -33,7 +33,7 @@ template <typename Number> void appendNumber(std::string &out, Number value)
 class LayerColumns
 {
 public:
-    LayerColumns(const DisplayList &list, CurveLayers layers) : m_layers(layers)
+    LayerColumns(const DisplayList &list, const PictureLayers &layers) : m_layers(layers)
     {
         if (!layers.trueCurve && !layers.envelope)
             return;
@@ -83,7 +83,7 @@ public:
     }
 
 private:
-    CurveLayers m_layers;
+    PictureLayers m_layers;
     std::optional<TrueCurve::Curves> m_curves;
     TrueCurve::Columns m_columns;
 };
@@ -92,7 +92,7 @@ private:
 
 namespace CsvWriter {
 
-bool write(const DisplayList &list, QIODevice &device, CurveLayers layers)
+bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers)
 {
     const LayerColumns layerColumns(list, layers);
     // Each column's series; one drawn again replaces the first.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curvelayers.h"
+#include "picturelayers.h"
 
 class DisplayList;
 class QIODevice;
@@ -27,6 +27,6 @@ class QIODevice;
 // computed. The samples' cells are empty below their 200 rows.
 namespace CsvWriter {
 
-bool write(const DisplayList &list, QIODevice &device, CurveLayers layers = {});
+bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers = {});
 
 } // namespace CsvWriter

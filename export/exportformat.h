@@ -1,6 +1,6 @@
 #pragma once
 
-#include "curvelayers.h"
+#include "picturelayers.h"
 #include "reportrenderer.h"
 
 #include <QPageLayout>
@@ -45,7 +45,7 @@ struct ExportPicture
     const DisplayList &displayList;
     QSize logicalSize;
     double devicePixelRatio = 1.0;
-    CurveLayers layers{};
+    PictureLayers layers{};
     QSize reportSize = ReportRenderer::DefaultSize;
     std::optional<QPageLayout> reportPage{};
 };

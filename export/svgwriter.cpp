@@ -1,8 +1,8 @@
 #include "svgwriter.h"
 
-#include "curvelayers.h"
 #include "displaylist.h"
 #include "paintitems.h"
+#include "picturelayers.h"
 #include "reportrenderer.h"
 #include "svgpaintdevice.h"
 

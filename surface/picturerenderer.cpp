@@ -51,17 +51,24 @@ void paintStroke(QPainter &painter, const PaintStroke &stroke, qreal ratio)
 namespace PictureRenderer {
 
 void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-            CurveLayers layers)
+            const PictureLayers &layers)
+{
+    painter.save();
+    const QRectF area(QPointF(0, 0), logicalSize);
+    painter.fillRect(area, toQColor(picture.backColour()));
+    paint(painter, layeredItems(picture, logicalSize, ratio, layers), logicalSize, ratio);
+    painter.restore();
+}
+
+void paint(QPainter &painter, const std::vector<PaintItem> &items, QSizeF logicalSize, qreal ratio)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRectF area(QPointF(0, 0), logicalSize);
-    painter.fillRect(area, toQColor(picture.backColour()));
     // On an image Qt's cosmetic stroker takes its fast path, writing pixels
     // straight into the image, only under a rectangular clip; nothing lies
     // outside the area anyway.
-    painter.setClipRect(area.toAlignedRect(), Qt::IntersectClip);
-    for (const PaintItem &item : layeredItems(picture, logicalSize, ratio, layers)) {
+    painter.setClipRect(QRectF(QPointF(0, 0), logicalSize).toAlignedRect(), Qt::IntersectClip);
+    for (const PaintItem &item : items) {
         if (const auto *stroke = std::get_if<PaintStroke>(&item)) {
             paintStroke(painter, *stroke, ratio);
         } else {
@@ -74,7 +81,8 @@ void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, q
     painter.restore();
 }
 
-QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio, CurveLayers layers)
+QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio,
+             const PictureLayers &layers)
 {
     QImage image(logicalSize * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);

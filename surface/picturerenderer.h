@@ -1,10 +1,12 @@
 #pragma once
 
-#include "curvelayers.h"
+#include "picturelayers.h"
 
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
+
+#include <vector>
 
 class DisplayList;
 class QPainter;
@@ -19,9 +21,14 @@ namespace PictureRenderer {
 // items with the layers asked for (none: its samples, as always), with no
 // antialiasing.
 void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-            CurveLayers layers = {});
+            const PictureLayers &layers = {});
+
+// Paints items made for a device of this size and ratio (the picture's, or
+// a layer's over it), with no antialiasing.
+void paint(QPainter &painter, const std::vector<PaintItem> &items, QSizeF logicalSize, qreal ratio);
 
 // The picture on an image of logicalSize × ratio pixels that knows its ratio.
-QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio, CurveLayers layers = {});
+QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio,
+             const PictureLayers &layers = {});
 
 } // namespace PictureRenderer

@@ -190,12 +190,6 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("extension of no format") << QStringList{"--export", "a.txt"} << 2 << ""
                                             << "a.txt"
                                             << "";
-    QTest::newRow("true curve without export") << QStringList{"--true-curve"} << 2 << ""
-                                               << "--true-curve"
-                                               << "";
-    QTest::newRow("envelope without export") << QStringList{"--envelope"} << 2 << ""
-                                             << "--envelope"
-                                             << "";
     QTest::newRow("true curve and envelope into a PNG")
         << QStringList{"--true-curve", "--envelope", "--export", "a.png"} << 0 << ""
         << ""

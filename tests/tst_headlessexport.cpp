@@ -108,7 +108,8 @@ void TestHeadlessExport::trueCurveIsTheRenderersPicture()
 
     PlotSurface surface{QSizeF(PlotSize)};
     Module1::PlotWaves(WaveSettings::of("21", "1", "1", "1", "0.5", 1, 0), surface);
-    QCOMPARE(written, PictureRenderer::image(surface.displayList(), PlotSize, 1, {true, false}));
+    QCOMPARE(written,
+             PictureRenderer::image(surface.displayList(), PlotSize, 1, {.trueCurve = true}));
     QVERIFY(written != PictureRenderer::image(surface.displayList(), PlotSize, 1));
 }
 

@@ -1,10 +1,10 @@
 // The true curve and the envelope as the one renderer draws them, and as
 // the SVG and the CSV write them, against the picture of the samples.
 #include "csvwriter.h"
-#include "curvelayers.h"
 #include "exportformat.h"
 #include "formlayout.h"
 #include "module1.h"
+#include "picturelayers.h"
 #include "picturerenderer.h"
 #include "pixelgrid.h"
 #include "ploterror.h"
@@ -25,9 +25,9 @@
 namespace {
 
 constexpr QSize Size = FormLayout::plotSize();
-constexpr CurveLayers TrueCurveOnly{true, false};
-constexpr CurveLayers EnvelopeOnly{false, true};
-constexpr CurveLayers Both{true, true};
+const PictureLayers TrueCurveOnly{.trueCurve = true};
+const PictureLayers EnvelopeOnly{.envelope = true};
+const PictureLayers Both{.trueCurve = true, .envelope = true};
 
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Red = qRgb(255, 0, 0);
@@ -69,7 +69,7 @@ int litFarFrom(const QImage &a, const QImage &b, int reach, int from, int to)
     return far;
 }
 
-QImage drawn(const PlotSurface &surface, qreal ratio, CurveLayers layers = {})
+QImage drawn(const PlotSurface &surface, qreal ratio, const PictureLayers &layers = {})
 {
     return PictureRenderer::image(surface.displayList(), Size, ratio, layers);
 }
@@ -92,7 +92,7 @@ std::optional<double> readDouble(QByteArrayView cell)
 } // namespace
 
 Q_DECLARE_METATYPE(WaveSettings)
-Q_DECLARE_METATYPE(CurveLayers)
+Q_DECLARE_METATYPE(PictureLayers)
 
 class TestTrueCurvePicture : public QObject
 {
@@ -268,7 +268,7 @@ void TestTrueCurvePicture::svgLightsTheImagesPixels()
 void TestTrueCurvePicture::csvHasTheColumns_data()
 {
     QTest::addColumn<WaveSettings>("settings");
-    QTest::addColumn<CurveLayers>("layers");
+    QTest::addColumn<PictureLayers>("layers");
     QTest::addColumn<QByteArray>("header");
 
     const QByteArray samples = "x,wave 1,wave 2,sum";
@@ -289,7 +289,7 @@ void TestTrueCurvePicture::csvHasTheColumns_data()
 void TestTrueCurvePicture::csvHasTheColumns()
 {
     QFETCH(WaveSettings, settings);
-    QFETCH(CurveLayers, layers);
+    QFETCH(PictureLayers, layers);
     QFETCH(QByteArray, header);
     PlotSurface surface{QSizeF(Size)};
     try {
@@ -322,8 +322,8 @@ void TestTrueCurvePicture::csvHasTheColumns()
         QCOMPARE(readDouble(cells[4]), std::optional(columns.from(row)));
         for (std::size_t s = 0; s < series.size(); ++s) {
             const auto &ranges = *series[s];
-            const QByteArray low = cells[5 + 2 * qsizetype(s)];
-            const QByteArray high = cells[6 + 2 * qsizetype(s)];
+            const QByteArray &low = cells[5 + 2 * qsizetype(s)];
+            const QByteArray &high = cells[6 + 2 * qsizetype(s)];
             if (ranges.empty()) {
                 QVERIFY(low.isEmpty() && high.isEmpty());
                 continue;

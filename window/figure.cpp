@@ -26,7 +26,8 @@ QRectF fitted(QSizeF figure, const QRectF &area)
     return rect;
 }
 
-void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style)
+void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style,
+          const PictureLayers &layers)
 {
     if (style == FigureStyle::Report) {
         ReportRenderer::render(painter, picture, target);
@@ -41,17 +42,18 @@ void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, F
     // the figure, not one dot.
     const QTransform toDevice = painter.deviceTransform();
     const qreal ratio = std::max(std::hypot(toDevice.m11(), toDevice.m12()), qreal(1e-6));
-    PictureRenderer::render(painter, picture, logical, ratio);
+    PictureRenderer::render(painter, picture, logical, ratio, layers);
     painter.restore();
 }
 
-QImage image(const DisplayList &picture, FigureStyle style, qreal ratio)
+QImage image(const DisplayList &picture, FigureStyle style, qreal ratio,
+             const PictureLayers &layers)
 {
     const QSizeF logical = size(style);
     QImage image((logical * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    draw(painter, picture, QRectF(QPointF(), logical), style);
+    draw(painter, picture, QRectF(QPointF(), logical), style, layers);
     return image;
 }
 

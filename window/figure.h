@@ -26,12 +26,14 @@ QSizeF size(FigureStyle style);
 QRectF fitted(QSizeF figure, const QRectF &area);
 
 // Draws the picture in the style so that it fills `target`, in the painter's
-// coordinates: the screen style by the plot area's renderer, scaled; the
-// report style by the report renderer.
-void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style);
+// coordinates: the screen style by the plot area's renderer, scaled, with the
+// layers the picture is shown with; the report style by the report renderer.
+void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style,
+          const PictureLayers &layers = {});
 
 // The figure at its own size on an image of `ratio` device pixels per pixel.
-QImage image(const DisplayList &picture, FigureStyle style, qreal ratio);
+QImage image(const DisplayList &picture, FigureStyle style, qreal ratio,
+             const PictureLayers &layers = {});
 
 // A PNG, SVG or CSV file of the figure. In the screen style these are the
 // exporters' own files, byte for byte what the command line writes.

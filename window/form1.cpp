@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "formlayout.h"
+#include "markertool.h"
 #include "module1.h"
 #include "picturebox.h"
 #include "picturedescription.h"
@@ -215,7 +216,11 @@ Form1::Form1(QWidget *parent)
     connect(Picture1, &PictureBox::MouseMove, this, &Form1::Picture1_MouseMove);
     connect(this, &Form1::pictureChanged, Picture1, &PictureBox::pictureChanged);
     connect(this, &Form1::pictureChanged, this, &Form1::describePicture);
+    Picture1->setLayers(m_layers);
+    connect(this, &Form1::layersChanged, Picture1, &PictureBox::layersChanged);
+    connect(this, &Form1::layersChanged, this, &Form1::describePicture);
     m_plotMenu = new PlotMenu(this);
+    m_markerTool = new MarkerTool(this);
 }
 
 Form1::~Form1() = default;
@@ -261,7 +266,27 @@ void Form1::Command1_Click()
 
 void Form1::describePicture()
 {
-    Picture1->setAccessibleDescription(pictureDescription(picture()));
+    Picture1->setAccessibleDescription(pictureDescription(picture(), m_layers));
+}
+
+void Form1::setTrueCurve(bool shown)
+{
+    if (std::exchange(m_layers.trueCurve, shown) != shown)
+        emit layersChanged();
+}
+
+void Form1::setEnvelope(bool shown)
+{
+    if (std::exchange(m_layers.envelope, shown) != shown)
+        emit layersChanged();
+}
+
+void Form1::setMarkers(const std::vector<Marker> &markers)
+{
+    if (m_layers.markers == markers)
+        return;
+    m_layers.markers = markers;
+    emit layersChanged();
 }
 
 void Form1::Command2_Click()

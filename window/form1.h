@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picturelayers.h"
 #include "plotsurface.h"
 #include "wavesource.h"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <functional>
 
+class MarkerTool;
 class PictureBox;
 class PlotMenu;
 class QCheckBox;
@@ -19,8 +21,8 @@ class QPushButton;
 // The program's only window: the plot area, the two waves' settings, the
 // phase difference and the Plot and Exit buttons. It is also where PlotWaves
 // reads its seven values from, at the moment of the call, and it owns the
-// picture PlotWaves draws: the plot area, the menu and the accessible
-// description all follow that picture when it changes.
+// picture PlotWaves draws and the layers it is shown with: the plot area,
+// the menu and the accessible description all follow them when they change.
 class Form1 : public QWidget, public WaveSource
 {
     Q_OBJECT
@@ -47,6 +49,15 @@ public:
     const DisplayList &picture() const { return m_surface.displayList(); }
     const PlotSurface &surface() const { return m_surface; }
 
+    // What the picture is shown, saved, copied and printed with: the true
+    // curve, the envelope and the markers, none at start.
+    const PictureLayers &layers() const { return m_layers; }
+    void setTrueCurve(bool shown);
+    void setEnvelope(bool shown);
+    void setMarkers(const std::vector<Marker> &markers);
+    // The markers' keys and pointer on the plot area.
+    MarkerTool *markerTool() const { return m_markerTool; }
+
     PictureBox *Picture1 = nullptr;
     QLabel *Label3 = nullptr;
     QGroupBox *Frame1 = nullptr;
@@ -69,6 +80,8 @@ public:
 signals:
     // The picture was drawn on (wholly, or in part before a refusal).
     void pictureChanged();
+    // A layer was shown or hidden, or a marker moved.
+    void layersChanged();
 
 private:
     void Command1_Click();
@@ -77,6 +90,8 @@ private:
     void describePicture();
 
     PlotSurface m_surface;
+    PictureLayers m_layers;
     WarningPresenter m_showWarning;
     PlotMenu *m_plotMenu = nullptr;
+    MarkerTool *m_markerTool = nullptr;
 };

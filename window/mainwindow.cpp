@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "form1.h"
+#include "measuringview.h"
 #include "menubarstyle.h"
 #include "plotmenu.h"
 
@@ -83,7 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(picture, &PlotMenu::printed, this, [this](const QString &printer) {
         statusBar()->showMessage(tr("Sent to the printer %1").arg(printer), 10'000);
     });
-    statusBar();
+    m_measuring = new MeasuringView(this);
     // The form's own minimum, and the bars' heights, bound the window.
     resize(sizeHint());
 }

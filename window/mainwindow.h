@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class Form1;
+class MeasuringView;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -32,6 +33,8 @@ public:
     QAction *aboutAction() const { return m_about; }
     QAction *screenStyleAction() const { return m_screenStyle; }
     QAction *reportStyleAction() const { return m_reportStyle; }
+    // View ▸ True Curve, Envelope and the markers, and their status.
+    MeasuringView *measuring() const { return m_measuring; }
 
     // What Help ▸ About says: the program, its version and its licence.
     static QString aboutText();
@@ -49,4 +52,5 @@ private:
     QActionGroup *m_styles;
     QAction *m_screenStyle;
     QAction *m_reportStyle;
+    MeasuringView *m_measuring = nullptr;
 };

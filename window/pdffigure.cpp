@@ -17,7 +17,7 @@ QPageLayout defaultLayout()
 }
 
 bool write(const DisplayList &picture, FigureStyle style, QIODevice &device,
-           const QPageLayout &layout, int resolution)
+           const QPageLayout &layout, int resolution, const PictureLayers &layers)
 {
     QPdfWriter writer(&device);
     writer.setResolution(resolution);
@@ -30,7 +30,7 @@ bool write(const DisplayList &picture, FigureStyle style, QIODevice &device,
         return false;
     // The painter's origin is the printable area's corner.
     const QRectF area(QPointF(), QSizeF(writer.pageLayout().paintRectPixels(resolution).size()));
-    Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style);
+    Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style, layers);
     return painter.end();
 }
 

@@ -17,6 +17,7 @@ QPageLayout defaultLayout();
 
 // False when the writer could not begin or finish the page.
 bool write(const DisplayList &picture, FigureStyle style, QIODevice &device,
-           const QPageLayout &layout = defaultLayout(), int resolution = 1200);
+           const QPageLayout &layout = defaultLayout(), int resolution = 1200,
+           const PictureLayers &layers = {});
 
 } // namespace PdfFigure

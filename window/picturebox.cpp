@@ -11,6 +11,9 @@
 
 #include <cmath>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 int buttonMask(Qt::MouseButtons buttons)
@@ -53,10 +56,23 @@ const QImage &PictureBox::image()
     // A ratio that changed without a screen change (a new scale on the same
     // output), or a first screen other than the densest, shows here first.
     const qreal ratio = devicePixelRatioF();
-    if (m_stale || m_image.devicePixelRatio() != ratio) {
-        m_image = PictureRenderer::image(m_picture, m_logicalSize, ratio);
+    PictureLayers curves = m_layers ? *m_layers : PictureLayers{};
+    const std::vector<Marker> markers = std::exchange(curves.markers, {});
+    if (m_stale || m_picturedImage.devicePixelRatio() != ratio || curves != m_drawnWith) {
+        m_picturedImage = PictureRenderer::image(m_picture, m_logicalSize, ratio, curves);
+        m_drawnWith = curves;
         m_stale = false;
+        m_markersStale = true;
     }
+    if (markers.empty()) {
+        m_image = m_picturedImage;
+    } else if (m_markersStale) {
+        m_image = m_picturedImage.copy();
+        QPainter painter(&m_image);
+        const QSizeF size(m_logicalSize);
+        PictureRenderer::paint(painter, markerItems(m_picture, size, ratio, markers), size, ratio);
+    }
+    m_markersStale = false;
     return m_image;
 }
 
@@ -66,9 +82,21 @@ void PictureBox::pictureChanged()
     update();
 }
 
+void PictureBox::setLayers(const PictureLayers &layers)
+{
+    m_layers = &layers;
+    layersChanged();
+}
+
+void PictureBox::layersChanged()
+{
+    m_markersStale = true;
+    update();
+}
+
 bool PictureBox::event(QEvent *event)
 {
-    if (ratioMayHaveChanged(event) && m_image.devicePixelRatio() != devicePixelRatioF())
+    if (ratioMayHaveChanged(event) && m_picturedImage.devicePixelRatio() != devicePixelRatioF())
         update();
     return QWidget::event(event);
 }

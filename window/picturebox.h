@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picturelayers.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -8,9 +10,11 @@
 class DisplayList;
 
 // The plot area: shows a picture it is given (the window owns it), drawn by
-// the renderer at the window's device pixel ratio, and reports pointer moves
-// in the picture's current units. It draws the picture again when told that
-// it changed, and when the window's ratio changes.
+// the renderer at the window's device pixel ratio with the layers it is
+// given (the window's too), and reports pointer moves in the picture's
+// current units. It draws the picture again when told that it or its layers
+// changed, and when the window's ratio changes; markers that move are drawn
+// again over the picture, which is not.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -18,7 +22,7 @@ class PictureBox : public QWidget
 public:
     PictureBox(const DisplayList &picture, QSize logicalSize, QWidget *parent);
 
-    // The picture as the plot area shows it now.
+    // The picture as the plot area shows it now, markers and all.
     const QImage &image();
 
     // The picture changed: shown anew at the next repaint.
@@ -30,6 +34,9 @@ public:
     void setPlayhead(std::optional<qreal> x);
     std::optional<qreal> playhead() const { return m_playhead; }
     static constexpr QRgb PlayheadColour = qRgb(0, 191, 255);
+    // Shows the picture with these layers, followed as they change.
+    void setLayers(const PictureLayers &layers);
+    void layersChanged();
 
 signals:
     // Button and shift states as bit masks, the position in current units.
@@ -42,8 +49,13 @@ protected:
 
 private:
     const DisplayList &m_picture;
+    const PictureLayers *m_layers = nullptr;
     QSize m_logicalSize;
+    // The picture with its curves' layers, as drawn, and with the markers.
+    QImage m_picturedImage;
+    PictureLayers m_drawnWith;
     QImage m_image;
     bool m_stale = true;
     std::optional<qreal> m_playhead;
+    bool m_markersStale = true;
 };

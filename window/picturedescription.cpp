@@ -1,16 +1,18 @@
 #include "picturedescription.h"
 
-#include "curvelayers.h"
 #include "displaylist.h"
 #include "module1.h"
+#include "picturelayers.h"
 #include "plotmessage.h"
 #include "plotseries.h"
 #include "scalemap.h"
+#include "singletext.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -43,7 +45,7 @@ QString number(double value)
 
 } // namespace
 
-QString pictureDescription(const DisplayList &picture)
+QString pictureDescription(const DisplayList &picture, const PictureLayers &layers)
 {
     if (!picture.wasErased())
         return tr("Nothing is plotted yet.");
@@ -66,8 +68,34 @@ QString pictureDescription(const DisplayList &picture)
     list[0] = list[0].toUpper();
     QString description = tr("%1, %2.").arg(list, extent);
     // Of a whole plot: one refused part way has told why already.
-    if (const auto values = wholePlotOf(picture))
-        for (const QString &warning : samplingWarnings(*values))
-            description += QLatin1Char(' ') + warning;
+    if (const auto values = wholePlotOf(picture)) {
+        if (layers.trueCurve)
+            description += QLatin1Char(' ') +
+                           tr("Each curve is drawn as it is: its range in each column of pixels.");
+        else
+            for (const QString &warning : samplingWarnings(*values))
+                description += QLatin1Char(' ') + warning;
+        if (layers.envelope && values->wave1 && values->wave2)
+            description += QLatin1Char(' ') + tr("The envelope of the sum is drawn dashed.");
+    }
+    const auto &markers = layers.markers;
+    if (markers.size() == 1)
+        description += QLatin1Char(' ') + tr("Marker %1 is at %2 s.")
+                                              .arg(QString(QLatin1Char(markers[0].name)),
+                                                   singleText(toSingle(markers[0].time)));
+    if (markers.size() == 2) {
+        const double apart = std::fabs(markers[1].time - markers[0].time);
+        const QString a(QLatin1Char(markers[0].name));
+        const QString b(QLatin1Char(markers[1].name));
+        const QString at = singleText(toSingle(markers[0].time));
+        description += QLatin1Char(' ');
+        if (apart > 0.0)
+            description += tr("Markers %1 at %2 s and %3 at %4 s are %5 s apart, the period of "
+                              "%6 Hz.")
+                               .arg(a, at, b, singleText(toSingle(markers[1].time)),
+                                    singleText(toSingle(apart)), singleText(toSingle(1.0 / apart)));
+        else
+            description += tr("Markers %1 and %2 are both at %3 s.").arg(a, b, at);
+    }
     return description;
 }

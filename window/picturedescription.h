@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picturelayers.h"
+
 #include <QString>
 
 class DisplayList;
@@ -8,4 +10,7 @@ class DisplayList;
 // are drawn (whole or in part) and the extent of the scale, then, for a whole
 // plot, a sentence for each wave too fast for its samples. Read from the picture, so it tells
 // what is on the screen, not what the fields say.
-QString pictureDescription(const DisplayList &picture);
+// The layers shown add what they show: the true curve (which leaves the
+// samples' warnings out), the envelope, and the markers' times, how far
+// apart they are and the frequency of that period.
+QString pictureDescription(const DisplayList &picture, const PictureLayers &layers = {});

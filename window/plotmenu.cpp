@@ -250,8 +250,8 @@ void PlotMenu::copyImage()
         QGuiApplication::clipboard()->setImage(m_form->Picture1->image());
         return;
     }
-    QGuiApplication::clipboard()->setImage(
-        Figure::image(m_form->picture(), m_style, m_form->Picture1->devicePixelRatioF()));
+    QGuiApplication::clipboard()->setImage(Figure::image(
+        m_form->picture(), m_style, m_form->Picture1->devicePixelRatioF(), m_form->layers()));
 }
 
 void PlotMenu::saveData()
@@ -268,7 +268,7 @@ void PlotMenu::saveData()
 void PlotMenu::save(const QString &path, ExportFormat format)
 {
     const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
-                                m_form->Picture1->devicePixelRatioF()};
+                                m_form->Picture1->devicePixelRatioF(), m_form->layers()};
     saveFile(path,
              [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
 }
@@ -278,7 +278,7 @@ void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resol
 {
     saveFile(path, [&](QIODevice &device) {
         return PdfFigure::write(m_form->picture(), style.value_or(m_style), device, layout,
-                                resolution);
+                                resolution, m_form->layers());
     });
 }
 
@@ -300,9 +300,10 @@ Printing::PagePainter PlotMenu::pagePainter() const
 {
     // Paper is white: a page is the figure for a report whatever the window
     // saves and copies in.
-    return [&picture = m_form->picture()](QPainter &painter, const QRectF &area) {
+    return [&picture = m_form->picture(), layers = m_form->layers()](QPainter &painter,
+                                                                     const QRectF &area) {
         constexpr FigureStyle style = FigureStyle::Report;
-        Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style);
+        Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style, layers);
     };
 }
 

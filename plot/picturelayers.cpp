@@ -1,4 +1,4 @@
-#include "curvelayers.h"
+#include "picturelayers.h"
 
 #include "displaylist.h"
 #include "module1.h"
@@ -10,6 +10,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -111,7 +113,7 @@ std::optional<PlotValues> wholePlotOf(const DisplayList &picture)
 }
 
 std::optional<TrueCurve::Curves> trueCurvesOf(const DisplayList &picture, QSizeF logicalSize,
-                                              qreal ratio, CurveLayers layers)
+                                              qreal ratio, const PictureLayers &layers)
 {
     const auto values = wholePlotOf(picture);
     if (!values)
@@ -123,17 +125,14 @@ std::optional<TrueCurve::Curves> trueCurvesOf(const DisplayList &picture, QSizeF
 }
 
 std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-                                    CurveLayers layers)
+                                    const PictureLayers &layers)
 {
-    if (!layers.trueCurve && !layers.envelope)
-        return paintItems(picture, logicalSize, ratio);
-    const auto curves = trueCurvesOf(picture, logicalSize, ratio, layers);
-    if (!curves)
-        return paintItems(picture, logicalSize, ratio);
-
     std::vector<PaintItem> items;
-    const ScaleMap &map = picture.scale();
-    if (layers.trueCurve) {
+    const auto curves = layers.trueCurve || layers.envelope
+                            ? trueCurvesOf(picture, logicalSize, ratio, layers)
+                            : std::nullopt;
+    if (curves && layers.trueCurve) {
+        const ScaleMap &map = picture.scale();
         const std::array<std::pair<const std::vector<Range> *, ColorWord>, 3> series{{
             {&curves->wave1, Module1::Wave1Colour},
             {&curves->wave2, Module1::Wave2Colour},
@@ -146,7 +145,53 @@ std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSi
     } else {
         items = paintItems(picture, logicalSize, ratio);
     }
-    for (const double sign : {1.0, -1.0})
-        addColumns(items, curves->envelope, sign, EnvelopeColour, 1, map, logicalSize, ratio, true);
+    if (curves)
+        for (const double sign : {1.0, -1.0})
+            addColumns(items, curves->envelope, sign, EnvelopeColour, 1, picture.scale(),
+                       logicalSize, ratio, true);
+    if (!layers.markers.empty()) {
+        std::vector<PaintItem> marks = markerItems(picture, logicalSize, ratio, layers.markers);
+        items.insert(items.end(), std::make_move_iterator(marks.begin()),
+                     std::make_move_iterator(marks.end()));
+    }
+    return items;
+}
+
+std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+                                   const std::vector<Marker> &markers)
+{
+    // Five pixels by seven, a row to a string, 'X' for a pixel lit.
+    static constexpr std::array<std::array<const char *, 7>, 2> Letters{{
+        {" XXX ", "X   X", "X   X", "XXXXX", "X   X", "X   X", "X   X"},
+        {"XXXX ", "X   X", "X   X", "XXXX ", "X   X", "X   X", "XXXX "},
+    }};
+    std::vector<PaintItem> items;
+    const int pen = PixelGrid::devicePenWidth(1, ratio);
+    const int height = static_cast<int>(std::ceil(logicalSize.height() * ratio));
+    for (const Marker &marker : markers) {
+        const double x = picture.scale().toPixel(marker.time, 0.0).x();
+        if (!(x >= 0.0 && x < logicalSize.width()))
+            continue;
+        const int column = static_cast<int>(std::floor(x * ratio));
+        items.emplace_back(PaintDot{MarkerColour, QRect(column, 0, pen, height)});
+        if (marker.name != 'A' && marker.name != 'B')
+            continue;
+        // The letter's pixels as the pen's blocks, two pixels right of the
+        // line and above the bottom: the readout has the top left corner.
+        const auto &rows = Letters[std::size_t(marker.name - 'A')];
+        const int left = column + 3 * pen;
+        const int top = height - (2 + int(rows.size())) * pen;
+        for (int row = 0; row < int(rows.size()); ++row) {
+            const std::string_view bits = rows[std::size_t(row)];
+            for (std::size_t from = bits.find('X'); from != std::string_view::npos;
+                 from = bits.find('X', from)) {
+                const std::size_t to = std::min(bits.find(' ', from), bits.size());
+                items.emplace_back(
+                    PaintDot{MarkerColour, QRect(left + int(from) * pen, top + row * pen,
+                                                 int(to - from) * pen, pen)});
+                from = to;
+            }
+        }
+    }
     return items;
 }

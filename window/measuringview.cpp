@@ -1,0 +1,136 @@
+#include "measuringview.h"
+
+#include "displaylist.h"
+#include "form1.h"
+#include "mainwindow.h"
+#include "markertool.h"
+#include "picturelayers.h"
+#include "plotmessage.h"
+#include "singletext.h"
+#include "truecurve.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+QString number(double value)
+{
+    return singleText(toSingle(value));
+}
+
+// A label for the status bar that asks for no width of its own, so that no
+// text widens the window; what does not fit is in its tooltip.
+QLabel *statusLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+void show(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setToolTip(text);
+    label->setAccessibleName(text);
+}
+
+} // namespace
+
+MeasuringView::MeasuringView(MainWindow *window)
+    : QObject(window), m_window(window), m_trueCurve(new QAction(tr("&True Curve"), this)),
+      m_envelope(new QAction(tr("&Envelope"), this)),
+      m_placeMarker(new QAction(tr("Place &Marker"), this)),
+      m_clearMarkers(new QAction(tr("&Clear Markers"), this)),
+      m_notice(statusLabel(window->statusBar(), "notice")),
+      m_markers(statusLabel(window->statusBar(), "markers")),
+      m_beat(statusLabel(window->statusBar(), "beat"))
+{
+    Form1 *form = window->form();
+    QMenu *view = window->viewMenu();
+    view->addSeparator();
+    for (QAction *layer : {m_trueCurve, m_envelope}) {
+        layer->setCheckable(true);
+        view->addAction(layer);
+    }
+    m_trueCurve->setStatusTip(
+        tr("Draw each curve as it is: the range it takes in each column of pixels"));
+    m_envelope->setStatusTip(tr("Draw the envelope of the sum, dashed"));
+    connect(m_trueCurve, &QAction::toggled, form, &Form1::setTrueCurve);
+    connect(m_envelope, &QAction::toggled, form, &Form1::setEnvelope);
+
+    view->addSeparator();
+    m_placeMarker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    m_placeMarker->setStatusTip(
+        tr("Put down a marker where the pointer was, or Shift+click the plot; drag it or move "
+           "it with the arrow keys"));
+    m_clearMarkers->setStatusTip(tr("Take the markers away (Escape in the plot area)"));
+    view->addAction(m_placeMarker);
+    view->addAction(m_clearMarkers);
+    window->addAction(m_placeMarker);
+    connect(m_placeMarker, &QAction::triggered, form->markerTool(), &MarkerTool::placeAtPointer);
+    connect(m_clearMarkers, &QAction::triggered, form->markerTool(), &MarkerTool::clear);
+
+    QStatusBar *bar = window->statusBar();
+    bar->addWidget(m_notice, 3);
+    bar->addPermanentWidget(m_markers, 2);
+    bar->addPermanentWidget(m_beat, 1);
+    connect(form, &Form1::pictureChanged, this, &MeasuringView::update);
+    connect(form, &Form1::layersChanged, this, &MeasuringView::update);
+    update();
+}
+
+QString MeasuringView::notice() const
+{
+    const Form1 *form = m_window->form();
+    const auto values = wholePlotOf(form->picture());
+    if (!values)
+        return {};
+    QStringList said;
+    if (!form->layers().trueCurve)
+        said << samplingWarnings(*values);
+    if (form->layers().envelope && !(values->wave1 && values->wave2))
+        said << tr("The envelope is the sum's: plot both waves to see it.");
+    return said.join(QLatin1Char(' '));
+}
+
+QString MeasuringView::markersText() const
+{
+    const auto &markers = m_window->form()->layers().markers;
+    QStringList parts;
+    for (const Marker &m : markers)
+        parts << tr("%1: %2 s").arg(QString(QLatin1Char(m.name)), number(m.time));
+    if (markers.size() == 2) {
+        const double apart = std::fabs(markers[1].time - markers[0].time);
+        parts << tr("\u0394t: %1 s").arg(number(apart));
+        if (apart > 0.0)
+            parts << tr("1/\u0394t: %1 Hz").arg(number(1.0 / apart));
+    }
+    return parts.join(QStringLiteral("   "));
+}
+
+QString MeasuringView::beatText() const
+{
+    const auto values = wholePlotOf(m_window->form()->picture());
+    if (!values)
+        return {};
+    const auto beat = TrueCurve::beatOf(*values);
+    if (!beat)
+        return {};
+    if (beat->frequency == 0.0)
+        return tr("No beat: the sum keeps an amplitude of %1").arg(number(beat->steadyAmplitude));
+    return tr("Beat: %1 Hz, period %2 s").arg(number(beat->frequency), number(beat->period));
+}
+
+void MeasuringView::update()
+{
+    show(m_notice, notice());
+    show(m_markers, markersText());
+    show(m_beat, beatText());
+}
