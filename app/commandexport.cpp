@@ -1,27 +1,70 @@
 #include "commandexport.h"
 
+#include "commandplot.h"
 #include "formlayout.h"
-#include "module1.h"
 #include "options.h"
-#include "ploterror.h"
 #include "plotmessage.h"
 #include "plotsurface.h"
 #include "safefile.h"
-#include "wavesettings.h"
+#include "sound.h"
+#include "soundmessage.h"
+#include "wavwriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 
+#include <array>
 #include <cstddef>
-#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace {
 
-void printError(const QString &message)
+QtMessageHandler previousHandler = nullptr;
+
+// Qt Gui looks for a Flatpak's file in the runtime folder as it starts, and
+// warns where XDG_RUNTIME_DIR is unset (a cron job, a container); an export
+// has no use for the folder.
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context,
+                                 const QString &message)
 {
-    std::fputs(qPrintable(message + QLatin1Char('\n')), stderr);
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
 }
+
+// The report style's text needs fonts, and Qt's fonts an application with a
+// platform: the offscreen one, which needs no display, found in Qt's own
+// plug-in folder while the library path stays empty. The screen style and
+// the CSV never start one.
+class FontApplication
+{
+public:
+    FontApplication()
+        : m_arguments{QByteArrayLiteral("wave-interference"), QByteArrayLiteral("-platform"),
+                      QByteArrayLiteral("offscreen"), QByteArrayLiteral("-platformpluginpath"),
+                      (QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                          .toLocal8Bit()}
+    {
+        for (std::size_t i = 0; i < m_arguments.size(); ++i)
+            m_argv[i] = m_arguments[i].data();
+        previousHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
+        m_application = std::make_unique<QGuiApplication>(m_argc, m_argv.data());
+        qInstallMessageHandler(previousHandler);
+    }
+
+private:
+    std::array<QByteArray, 5> m_arguments;
+    std::array<char *, 6> m_argv{};
+    int m_argc = int(m_arguments.size());
+    std::unique_ptr<QGuiApplication> m_application;
+};
 
 } // namespace
 
@@ -32,34 +75,29 @@ int exportFromCommandLine(const Options &options)
     const QString standardOutput = QCoreApplication::translate("CommandLine", "standard output");
     // As gzip does: binary data on a terminal is noise, and can leave it in
     // a state the user has to reset.
-    if (toOutput && options.format == ExportFormat::Png && isatty(STDOUT_FILENO)) {
+    const bool binary = options.format == ExportFormat::Png ||
+                        options.format == ExportFormat::Pdf || options.format == ExportFormat::Wav;
+    if (toOutput && binary && isatty(STDOUT_FILENO)) {
         printError(QCoreApplication::translate("CommandLine", "%1: %2")
-                       .arg(standardOutput,
-                            QCoreApplication::translate(
-                                "CommandLine", "a PNG is not written to a terminal; redirect "
-                                               "it to a file or a pipe")));
+                       .arg(standardOutput, QCoreApplication::translate(
+                                                "CommandLine", "a %1 is not written to a terminal; "
+                                                               "redirect it to a file or a pipe")
+                                                .arg(exportSuffix(options.format).toUpper())));
         return 1;
     }
-
-    WaveSettings settings;
-    for (std::size_t i = 0; i < settings.texts.size(); ++i)
-        if (options.texts[i])
-            settings.texts[i] = options.texts[i]->toStdString();
-    for (std::size_t i = 0; i < settings.values.size(); ++i)
-        if (options.waves[i])
-            settings.values[i] = *options.waves[i] ? 1 : 0;
 
     const double ratio = options.format == ExportFormat::Png ? options.pixelRatio : 1.0;
-    PlotSurface surface{QSizeF(FormLayout::plotSize())};
-    try {
-        Module1::PlotWaves(settings, surface);
-    } catch (const PlotError &error) {
-        printError(plotMessage(error));
+    // The screen style is the plot area at the size asked for.
+    const QSize plotSize = options.style == ExportStyle::Screen && options.size
+                               ? *options.size
+                               : FormLayout::plotSize();
+    PlotSurface surface{QSizeF(plotSize)};
+    if (!plotFromCommandLine(options, surface))
         return 1;
-    }
-    // Drawn as they are, the waves need no word about their samples.
+    // Drawn as they are, the waves need no word about their samples; nor
+    // does their sound, which is worked out at the audio rate.
     const auto &values = surface.displayList().values();
-    if (values && !options.layers.trueCurve)
+    if (values && !options.layers.trueCurve && options.format != ExportFormat::Wav)
         for (const QString &warning : samplingWarnings(*values))
             printError(warning);
 
@@ -67,11 +105,34 @@ int exportFromCommandLine(const Options &options)
     // would load every image-format plug-in (Qt SVG's with its library) to
     // ask whether one of them would rather write the PNG.
     QCoreApplication::setLibraryPaths({});
-    const ExportPicture picture{surface.displayList(), FormLayout::plotSize(), ratio,
-                                options.layers};
-    const auto write = [&](QIODevice &device) {
-        return writeExport(options.format, picture, device);
+    std::unique_ptr<FontApplication> fonts;
+    if (options.style == ExportStyle::Report)
+        fonts = std::make_unique<FontApplication>();
+    ExportPicture picture{surface.displayList(), plotSize, ratio, options.layers};
+    if (options.style == ExportStyle::Report && options.size)
+        picture.reportSize = *options.size;
+    picture.reportPage = options.page;
+    if (options.format == ExportFormat::Pdf && !options.size && !options.page)
+        picture.reportPage = defaultReportPage();
+    std::function<bool(QIODevice &)> write = [&](QIODevice &device) {
+        return writeExport(options.format, options.style, picture, device);
     };
+    // The sound is worked out once, both to say how it was moved into
+    // hearing and to write it.
+    std::optional<Sound> sound;
+    if (options.format == ExportFormat::Wav) {
+        sound = Sound::of(values.value_or(PlotValues{}));
+        const QString note = soundNote(*sound, SoundUse::Save);
+        if (!sound->playable()) {
+            printError(note);
+            return 1;
+        }
+        if (!note.isEmpty())
+            printError(note);
+        write = [&](QIODevice &device) {
+            return WavWriter::write(*sound, device);
+        };
+    }
     QString failure;
     if (toOutput) {
         QFile out;

@@ -2,15 +2,23 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPageSize>
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
 constexpr const char *ProgramName = "wave-interference";
 constexpr double MinPixelRatio = 1.0;
 constexpr double MaxPixelRatio = 4.0;
+// An image from the smallest figure the report lays out to one of 10 000
+// pixels a side (A4 at 600 dpi is 7016 × 4961), its pixel ratio included.
+constexpr QSize MinSize(320, 200);
+constexpr int MaxSide = 10000;
+// A PDF page's points are the figure's pixels.
+constexpr double PointsPerMillimetre = 72 / 25.4;
 
 QString tr(const char *text)
 {
@@ -33,13 +41,64 @@ constexpr std::array<FieldOption, 5> FieldOptions{{
      "0.5"},
 }};
 
-// Qt's window-system options: QApplication takes them out of argv.
-constexpr std::array<const char *, 13> QtValueOptions{
-    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
-    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
-    "style",       "stylesheet",         "qmljsdebugger"};
+// Qt's window-system options: QApplication takes them out of argv. Its
+// -style is also the export's --style, which is Qt's again without --export.
+constexpr std::array<const char *, 12> QtValueOptions{
+    "platform",        "platformpluginpath", "platformtheme", "plugin",
+    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
+    "display",         "geometry",           "stylesheet",    "qmljsdebugger"};
 constexpr std::array<const char *, 5> QtFlagOptions{"reverse", "widgetcount", "nograb", "dograb",
                                                     "sync"};
+
+// Pages by name, landscape.
+constexpr std::array<std::pair<const char *, QPageSize::PageSizeId>, 5> PageNames{{
+    {"a3", QPageSize::A3},
+    {"a4", QPageSize::A4},
+    {"a5", QPageSize::A5},
+    {"letter", QPageSize::Letter},
+    {"legal", QPageSize::Legal},
+}};
+
+bool sizeFits(QSizeF pixels)
+{
+    return pixels.width() >= MinSize.width() && pixels.height() >= MinSize.height() &&
+           pixels.width() <= MaxSide && pixels.height() <= MaxSide;
+}
+
+// "WxH" in whole pixels, "WxHmm" in millimetres, or a page's name.
+struct SizeText
+{
+    std::optional<QSize> pixels;
+    std::optional<QPageLayout> page;
+};
+
+std::optional<SizeText> readSize(const QString &text)
+{
+    const QString lower = text.toLower();
+    for (const auto &[name, id] : PageNames)
+        if (lower == QLatin1String(name))
+            return SizeText{std::nullopt,
+                            QPageLayout(QPageSize(id), QPageLayout::Landscape, QMarginsF())};
+    const bool millimetres = lower.endsWith(QLatin1String("mm"));
+    const QStringList sides = (millimetres ? lower.chopped(2) : lower).split(QLatin1Char('x'));
+    if (sides.size() != 2)
+        return std::nullopt;
+    bool okWidth = false;
+    bool okHeight = false;
+    if (!millimetres) {
+        const QSize pixels(sides[0].toInt(&okWidth), sides[1].toInt(&okHeight));
+        if (!okWidth || !okHeight || !sizeFits(QSizeF(pixels)))
+            return std::nullopt;
+        return SizeText{pixels, std::nullopt};
+    }
+    const QSizeF mm(QLocale::c().toDouble(sides[0], &okWidth),
+                    QLocale::c().toDouble(sides[1], &okHeight));
+    if (!okWidth || !okHeight || !sizeFits(mm * PointsPerMillimetre))
+        return std::nullopt;
+    return SizeText{std::nullopt, QPageLayout(QPageSize(mm, QPageSize::Millimeter, QString(),
+                                                        QPageSize::ExactMatch),
+                                              QPageLayout::Portrait, QMarginsF())};
+}
 
 std::optional<bool> onOff(const QString &value)
 {
@@ -80,15 +139,33 @@ CommandLine::CommandLine()
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("export"),
         tr("Write the plot to FILE (or standard output for -) without opening a window, and "
-           "exit. The format comes from the extension: .png, .svg or .csv."),
+           "exit. The format comes from the extension: .png, .svg, .pdf, .csv or .wav (the "
+           "sound Play plays)."),
         QStringLiteral("FILE")));
-    m_parser.addOption(QCommandLineOption(QStringLiteral("format"),
-                                          tr("The format of the export: png, svg or csv."),
-                                          QStringLiteral("png|svg|csv")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("format"), tr("The format of the export: png, svg, pdf, csv or wav."),
+        QStringLiteral("FORMAT")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("style"),
+        tr("How an exported image shows the plot: screen, as the window does (the default), or "
+           "report, on white with axes, ticks and a legend. Without --export, Qt's widget "
+           "style."),
+        QStringLiteral("screen|report")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("size"),
+        tr("The exported image's size in pixels, such as 969x600 (the report style's default; "
+           "the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in "
+           "the report style also a page, landscape: a4 (its default), a3, a5, letter or "
+           "legal, or millimetres such as 210x297mm."),
+        QStringLiteral("WxH")));
     m_parser.addOption(
         QCommandLineOption(QStringLiteral("pixel-ratio"),
                            tr("Device pixel ratio of an exported PNG, from 1 to 4 (default 1)."),
                            QStringLiteral("R")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("play"),
+        tr("Play the sound of the plot (as --export writes to a .wav) without opening a window, "
+           "and exit when it has ended.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("true-curve"),
         tr("Draw each curve as it really is, as View > True Curve does: in every pixel column, "
@@ -143,11 +220,20 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                 tr("Invalid value for --%1: %2 (on or off)").arg(name, m_parser.value(name)));
     }
     m_options.plot = m_parser.isSet(QStringLiteral("plot"));
+    m_options.play = m_parser.isSet(QStringLiteral("play"));
 
     const bool exporting = m_parser.isSet(QStringLiteral("export"));
+    if (exporting && m_options.play)
+        return fail(tr("--play and --export cannot be used together"));
+    // Without --export they show the window's View ▸ True Curve and Envelope.
     m_options.layers.trueCurve = m_parser.isSet(QStringLiteral("true-curve"));
     m_options.layers.envelope = m_parser.isSet(QStringLiteral("envelope"));
-    for (const char *name : {"format", "pixel-ratio"})
+    if (m_options.play)
+        for (const char *name : {"true-curve", "envelope"})
+            if (m_parser.isSet(QString::fromLatin1(name)))
+                return fail(tr("--%1 is for a picture or its data, not the sound")
+                                .arg(QLatin1String(name)));
+    for (const char *name : {"format", "pixel-ratio", "size"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for --export").arg(QLatin1String(name)));
     if (!exporting)
@@ -161,13 +247,13 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(QStringLiteral("format"))) {
         format = exportFormatNamed(m_parser.value(QStringLiteral("format")));
         if (!format)
-            return fail(tr("Invalid value for --format: %1 (png, svg or csv)")
+            return fail(tr("Invalid value for --format: %1 (png, svg, pdf, csv or wav)")
                             .arg(m_parser.value(QStringLiteral("format"))));
     } else if (path != QLatin1String("-")) {
         format = exportFormatOfPath(path);
         if (!format)
-            return fail(tr("Cannot tell the format of %1 from its extension: use .png, .svg or "
-                           ".csv, or --format")
+            return fail(tr("Cannot tell the format of %1 from its extension: use .png, .svg, "
+                           ".pdf, .csv or .wav, or --format")
                             .arg(path));
     } else {
         return fail(tr("--export - needs --format"));
@@ -184,6 +270,52 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
             return fail(tr("Invalid value for --pixel-ratio: %1 (a number from 1 to 4)").arg(text));
         m_options.pixelRatio = ratio;
     }
+
+    if (m_options.format == ExportFormat::Wav)
+        for (const char *name : {"true-curve", "envelope"})
+            if (m_parser.isSet(QString::fromLatin1(name)))
+                return fail(tr("--%1 is for a picture or its data, not the sound")
+                                .arg(QLatin1String(name)));
+    const bool image =
+        m_options.format != ExportFormat::Csv && m_options.format != ExportFormat::Wav;
+    for (const char *name : {"style", "size"})
+        if (!image && m_parser.isSet(QString::fromLatin1(name)))
+            return fail(tr("--%1 is for an image: PNG, SVG or PDF").arg(QLatin1String(name)));
+    if (m_parser.isSet(QStringLiteral("style"))) {
+        const QString text = m_parser.value(QStringLiteral("style"));
+        const auto style = exportStyleNamed(text);
+        if (!style)
+            return fail(tr("Invalid value for --style: %1 (screen or report)").arg(text));
+        m_options.style = *style;
+    }
+    if (m_parser.isSet(QStringLiteral("size"))) {
+        const QString text = m_parser.value(QStringLiteral("size"));
+        const auto size = readSize(text);
+        if (!size)
+            return fail(tr("Invalid value for --size: %1 (pixels from 320x200 to 10000x10000, "
+                           "or for a PDF a4, a3, a5, letter, legal or millimetres such as "
+                           "210x297mm)")
+                            .arg(text));
+        if (size->page && m_options.format != ExportFormat::Pdf)
+            return fail(tr("--size %1 is a page, for a PDF; give an image's size in pixels, "
+                           "such as 969x600")
+                            .arg(text));
+        if (size->page && m_options.style == ExportStyle::Screen)
+            return fail(tr("--size %1 is a page, for --style report; the screen style's size "
+                           "is in pixels")
+                            .arg(text));
+        m_options.size = size->pixels;
+        m_options.page = size->page;
+    }
+    const QSize pixels = m_options.size.value_or(
+        m_options.style == ExportStyle::Report ? ReportRenderer::DefaultSize : QSize());
+    if (pixels.width() * m_options.pixelRatio > MaxSide ||
+        pixels.height() * m_options.pixelRatio > MaxSide)
+        return fail(tr("--size %1x%2 at --pixel-ratio %3 is over %4 pixels a side")
+                        .arg(pixels.width())
+                        .arg(pixels.height())
+                        .arg(m_options.pixelRatio)
+                        .arg(MaxSide));
     return Result::Run;
 }
 

@@ -1,9 +1,11 @@
 #include "commandexport.h"
 #include "commandline.h"
+#include "commandplay.h"
 #include "form1.h"
 #include "mainwindow.h"
 #include "measuringview.h"
 #include "presets.h"
+#include "soundcontrol.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -53,12 +55,17 @@ int main(int argc, char *argv[])
 
     if (options.exportPath)
         return exportFromCommandLine(options);
+    if (options.play) {
+        const QCoreApplication app(argc, argv);
+        return playFromCommandLine(options);
+    }
 
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
     window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
     window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
+    const SoundControl sound(&window);
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
     const int status = QApplication::exec();

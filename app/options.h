@@ -2,6 +2,8 @@
 
 #include "exportformat.h"
 
+#include <QPageLayout>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -22,8 +24,15 @@ struct Options
     // showing the window.
     std::optional<QString> exportPath;
     ExportFormat format = ExportFormat::Png;
+    ExportStyle style = ExportStyle::Screen;
     double pixelRatio = 1.0;
+    // The image's size in pixels, or a PDF's page, where given.
+    std::optional<QSize> size;
+    std::optional<QPageLayout> page;
     // The true curve and the envelope: drawn into the export, or chosen in
     // the window's View menu. No markers.
     PictureLayers layers;
+
+    // Play the sound instead of showing the window, and exit at its end.
+    bool play = false;
 };

@@ -1,14 +1,19 @@
 #include "exportformat.h"
 
 #include "csvwriter.h"
+#include "displaylist.h"
+#include "pdfwriter.h"
 #include "pngwriter.h"
+#include "sound.h"
 #include "svgwriter.h"
+#include "wavwriter.h"
 
 #include <QFileInfo>
 
 std::optional<ExportFormat> exportFormatNamed(QStringView name)
 {
-    for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Csv})
+    for (const ExportFormat format : {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf,
+                                      ExportFormat::Csv, ExportFormat::Wav})
         if (name.compare(exportSuffix(format), Qt::CaseInsensitive) == 0)
             return format;
     return std::nullopt;
@@ -26,21 +31,50 @@ QString exportSuffix(ExportFormat format)
         return QStringLiteral("png");
     case ExportFormat::Svg:
         return QStringLiteral("svg");
+    case ExportFormat::Pdf:
+        return QStringLiteral("pdf");
     case ExportFormat::Csv:
+        return QStringLiteral("csv");
+    case ExportFormat::Wav:
         break;
     }
-    return QStringLiteral("csv");
+    return QStringLiteral("wav");
 }
 
-bool writeExport(ExportFormat format, const ExportPicture &picture, QIODevice &device)
+QPageLayout defaultReportPage()
 {
+    return {QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()};
+}
+
+std::optional<ExportStyle> exportStyleNamed(QStringView name)
+{
+    for (const ExportStyle style : {ExportStyle::Screen, ExportStyle::Report})
+        if (name == exportStyleName(style))
+            return style;
+    return std::nullopt;
+}
+
+QString exportStyleName(ExportStyle style)
+{
+    return style == ExportStyle::Screen ? QStringLiteral("screen") : QStringLiteral("report");
+}
+
+bool writeExport(ExportFormat format, ExportStyle style, const ExportPicture &picture,
+                 QIODevice &device)
+{
+    const bool report = style == ExportStyle::Report;
     switch (format) {
     case ExportFormat::Png:
-        return PngWriter::write(picture, device);
+        return report ? PngWriter::writeReport(picture, device) : PngWriter::write(picture, device);
     case ExportFormat::Svg:
-        return SvgWriter::write(picture, device);
+        return report ? SvgWriter::writeReport(picture, device) : SvgWriter::write(picture, device);
+    case ExportFormat::Pdf:
+        return PdfWriter::write(style, picture, device);
     case ExportFormat::Csv:
+        return CsvWriter::write(picture.displayList, device, picture.layers);
+    case ExportFormat::Wav:
         break;
     }
-    return CsvWriter::write(picture.displayList, device, picture.layers);
+    const auto &values = picture.displayList.values();
+    return values && WavWriter::write(Sound::of(*values), device);
 }

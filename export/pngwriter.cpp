@@ -2,6 +2,7 @@
 
 #include "displaylist.h"
 #include "picturerenderer.h"
+#include "reportrenderer.h"
 
 #include <QImageWriter>
 #include <QIODevice>
@@ -65,6 +66,20 @@ QImage toPalette(const QImage &rgb)
 
 namespace PngWriter {
 
+namespace {
+
+// The ratio goes into the file as its resolution.
+bool writeAtRatio(QImage image, double ratio, QIODevice &device)
+{
+    const int dotsPerMetre =
+        static_cast<int>(std::lround(ratio * LogicalDotsPerInch * InchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return write(image, device);
+}
+
+} // namespace
+
 QImage render(const ExportPicture &picture)
 {
     return PictureRenderer::image(picture.displayList, picture.logicalSize,
@@ -73,12 +88,14 @@ QImage render(const ExportPicture &picture)
 
 bool write(const ExportPicture &picture, QIODevice &device)
 {
-    QImage image = render(picture);
-    const int dotsPerMetre = static_cast<int>(
-        std::lround(picture.devicePixelRatio * LogicalDotsPerInch * InchesPerMetre));
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    return write(image, device);
+    return writeAtRatio(render(picture), picture.devicePixelRatio, device);
+}
+
+bool writeReport(const ExportPicture &picture, QIODevice &device)
+{
+    return writeAtRatio(
+        ReportRenderer::image(picture.displayList, picture.reportSize, picture.devicePixelRatio),
+        picture.devicePixelRatio, device);
 }
 
 bool write(const QImage &image, QIODevice &device)

@@ -15,6 +15,10 @@ namespace PngWriter {
 QImage render(const ExportPicture &picture);
 bool write(const ExportPicture &picture, QIODevice &device);
 
+// The report figure at its size times the ratio, antialiased, so in true
+// colour.
+bool writeReport(const ExportPicture &picture, QIODevice &device);
+
 // Any image, opaque: a palette of its colours when it has at most 256 of
 // them, 8-bit RGB otherwise, its dots per metre as the physical size.
 bool write(const QImage &image, QIODevice &device);

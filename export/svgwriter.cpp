@@ -3,8 +3,11 @@
 #include "displaylist.h"
 #include "paintitems.h"
 #include "picturelayers.h"
+#include "reportrenderer.h"
+#include "svgpaintdevice.h"
 
 #include <QIODevice>
+#include <QPainter>
 #include <QXmlStreamWriter>
 
 #include <array>
@@ -95,6 +98,17 @@ bool write(const ExportPicture &picture, QIODevice &device)
     xml.writeEndElement();
     xml.writeEndDocument();
     return !xml.hasError();
+}
+
+bool writeReport(const ExportPicture &picture, QIODevice &device)
+{
+    SvgPaintDevice svg(picture.reportSize, device);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    ReportRenderer::render(painter, picture.displayList,
+                           QRectF(QPointF(0, 0), QSizeF(picture.reportSize)));
+    return painter.end() && svg.ok();
 }
 
 } // namespace SvgWriter

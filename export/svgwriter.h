@@ -13,4 +13,8 @@ namespace SvgWriter {
 
 bool write(const ExportPicture &picture, QIODevice &device);
 
+// The report figure at its size, antialiased as renderers draw SVG, its text
+// as the glyphs' outlines.
+bool writeReport(const ExportPicture &picture, QIODevice &device);
+
 } // namespace SvgWriter

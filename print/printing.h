@@ -10,11 +10,11 @@ class QPrinter;
 class QRectF;
 class QWidget;
 
-// Printing lives in a module of its own (wave-printing.so, beside the
-// program in a private folder), loaded the first time something is printed:
-// linking Qt's print support into the program would load it, and CUPS, at
-// every start. This is all the program and the module share; the module
-// knows printers and dialogs, the program what goes on the page.
+// Printing lives in a module of its own (printing.so, in the program's
+// private folder for modules), loaded the first time something is printed:
+// Qt's print support linked into the program would be loaded at every start.
+// This is all the program and the module share; the module knows printers
+// and dialogs, the program what goes on the page.
 namespace Printing {
 
 // Paints the one page. `area` is the printable area in the painter's

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build, checks it with lintian
 # (any error fails; warnings are shown), validates the desktop entry and
-# metainfo it ships, then starts the packaged program under Xvfb, presses
-# Exit and expects exit status 0.
+# metainfo it ships, checks that the packaged program finds its audio module,
+# then starts it under Xvfb, presses Exit and expects exit status 0.
 #   scripts/package-check.sh [--install] [build-dir]     (default build/release)
 # By default the program is started from the package unpacked into a temporary
 # folder, and the system is left alone. With --install, or when CI=true, the
@@ -38,9 +38,8 @@ if [[ ! -s $stage/usr/share/man/man1/wave-interference.1.gz ]]; then
          "(scripts/setup.sh --tests) and configure the build again" >&2
     exit 1
 fi
-# Where the program looks for its printing module: its own folder under the
-# multiarch one.
-module=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/wave-interference/wave-printing.so
+# Where the program looks for its printing module: its own folder for modules.
+module=usr/lib/wave-interference/modules/printing.so
 if [[ ! -f $stage/$module ]]; then
     echo "package-check: the package has no printing module at /$module" >&2
     exit 1
@@ -99,6 +98,20 @@ if [[ ! -x $program ]]; then
     echo "package-check: $program is missing from the package" >&2
     exit 1
 fi
+# The audio module is found beside the program, from the program's folder:
+# with no sound server to reach, --play must fail for want of a server, not
+# of the module.
+played=$stage/play-messages
+if PULSE_SERVER=unix:/nonexistent/native "$program" --play 2>"$played"; then
+    echo "package-check: --play succeeded with no sound server" >&2
+    exit 1
+fi
+if ! grep -q "no sound server answers" "$played"; then
+    echo "package-check: the packaged program cannot load its audio module:" >&2
+    cat "$played" >&2
+    exit 1
+fi
+
 status=0
 start_and_exit "$program" || status=$?
 if [[ $status -ne 0 ]]; then

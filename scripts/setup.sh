@@ -20,13 +20,15 @@ for argument in "$@"; do
     esac
 done
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation)
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation
+          libpulse-dev)
 options=(-DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 if [[ $tests == yes ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind
               libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian weston
               qt6-wayland libweston-10-dev x11-utils librsvg2-bin gnuplot-nox python3-matplotlib
-              help2man cups-daemon cups-client printer-driver-cups-pdf poppler-utils)
+              help2man cups-daemon cups-client printer-driver-cups-pdf poppler-utils sox
+              pulseaudio pulseaudio-utils)
     options+=(-DWAVE_BENCH=ON)
 fi
 

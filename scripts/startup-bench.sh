@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Starts the program and a minimal Qt Widgets window (the baseline) many times
-# under Xvfb and reports, for each, the median time from launch to its window
-# being mapped and the median resident memory (after a Plot, for the program).
+# Starts the program and two Qt Widgets baselines many times under Xvfb: a bare
+# window, and one holding a label, a line edit and a push button. Reports, for
+# each, the median time from launch to its window being mapped and the median
+# resident memory (after a Plot, for the program), and the program's ratios to
+# each baseline.
 #   scripts/startup-bench.sh [runs [build-dir]]    (default 21, build/release)
 # Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xauth, xdotool.
 set -euo pipefail
@@ -14,9 +16,10 @@ build=$(realpath -m "${2:-$root/build/release}")
 cd "$root"
 program=$build/app/wave-interference
 baseline=$build/bench/baseline-window
+widgets=$build/bench/baseline-widgets
 # Plot's centre in the window, from the layout table.
 plot_at=$("$build/tests/support/wave-layout" Command1)
-[[ -x $program && -x $baseline ]] || {
+[[ -x $program && -x $baseline && -x $widgets ]] || {
     echo "build first: scripts/setup.sh --tests" >&2
     exit 1
 }
@@ -69,10 +72,12 @@ measure() {
 
 # Interleaved, so that a change in the machine's load falls on both alike.
 measure "$baseline" "Baseline window" no >/dev/null # warm the caches
+measure "$widgets" "Baseline widgets window" no >/dev/null
 measure "$program" "Simulating Wave interference" yes >/dev/null
-base_results=() prog_results=()
+base_results=() widg_results=() prog_results=()
 for ((i = 0; i < runs; ++i)); do
     base_results+=("$(measure "$baseline" "Baseline window" no)")
+    widg_results+=("$(measure "$widgets" "Baseline widgets window" no)")
     prog_results+=("$(measure "$program" "Simulating Wave interference" yes)")
 done
 
@@ -88,6 +93,11 @@ summary() { # name results...: prints "<median start-up us> <median resident kB>
 }
 
 read -r bs br < <(summary baseline "${base_results[@]}")
+read -r ws wr < <(summary "baseline widgets" "${widg_results[@]}")
 read -r ps pr < <(summary wave-interference "${prog_results[@]}")
-printf 'ratio                start-up %7.2f      resident %7.2f   (medians of %d runs)\n' \
-    "$(awk "BEGIN { print $ps / $bs }")" "$(awk "BEGIN { print $pr / $br }")" "$runs"
+ratio() { # name start resident
+    printf '%-20s start-up %7.2f      resident %7.2f   (medians of %d runs)\n' "$1" \
+        "$(awk "BEGIN { print $ps / $2 }")" "$(awk "BEGIN { print $pr / $3 }")" "$runs"
+}
+ratio "ratio to baseline" "$bs" "$br"
+ratio "ratio to widgets" "$ws" "$wr"

@@ -40,7 +40,9 @@ constexpr qreal LegendGap = 0.6 * FontSize;    // legend to the frame's labels
 constexpr qreal SampleLength = 2.4 * FontSize; // the legend's stroke of each pen
 constexpr qreal SampleGap = 0.5 * FontSize;
 constexpr qreal EntryGap = 1.5 * FontSize;
-constexpr qreal FrameWidth = 0.8;
+// At the smallest size still three quarters of a pixel: fainter, a frame
+// looks washed out, and renderers that widen thin strokes disagree.
+constexpr qreal FrameWidth = 1.2;
 // Ticks of a nice step for about this many, then coarser while they crowd.
 constexpr int MostTicks = 11;
 constexpr qreal WaveWidth = 1.6;
@@ -433,6 +435,67 @@ qreal designScale(QSizeF target)
     return std::max(fit, std::min(smallest, room));
 }
 
+// Qt strokes a long antialiased polyline several times slower than the
+// same line in short pieces; with round caps and joins the pieces, which
+// share their ends, make exactly the same stroke.
+constexpr qsizetype PieceSegments = 16;
+
+// The stretches of a polyline a dashed pen inks, each its own polyline.
+// Dashed here rather than by each device, so that every renderer puts the
+// dashes in the same places (poppler's drift along a long polyline).
+std::vector<QPolygonF> dashesOf(const QPolygonF &line, const QPen &pen)
+{
+    const qreal unit = std::max<qreal>(pen.widthF(), 1);
+    const QList<qreal> pattern = pen.dashPattern();
+    std::vector<QPolygonF> dashes;
+    if (pattern.isEmpty() || line.size() < 2)
+        return dashes;
+    qsizetype element = 0;
+    qreal left = pattern[0] * unit; // of the current element
+    QPolygonF dash{line[0]};
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        QPointF from = line[i - 1];
+        const QPointF to = line[i];
+        qreal length = QLineF(from, to).length();
+        while (length > left) {
+            const QPointF end = from + (to - from) * (left / length);
+            length -= left;
+            from = end;
+            if (element % 2 == 0) {
+                dash << end;
+                dashes.push_back(dash);
+            }
+            element = (element + 1) % pattern.size();
+            left = pattern[element] * unit;
+            dash = element % 2 == 0 ? QPolygonF{end} : QPolygonF{};
+        }
+        left -= length;
+        if (element % 2 == 0)
+            dash << to;
+    }
+    if (dash.size() > 1)
+        dashes.push_back(dash);
+    return dashes;
+}
+
+// A polyline in the pen, dashed here and drawn in pieces.
+void strokePolyline(QPainter &painter, const QPolygonF &line, const QPen &pen)
+{
+    QPen solid(pen);
+    solid.setStyle(Qt::SolidLine);
+    painter.setPen(solid);
+    painter.setBrush(Qt::NoBrush);
+    if (pen.style() != Qt::SolidLine) {
+        for (const QPolygonF &dash : dashesOf(line, pen))
+            painter.drawPolyline(dash);
+    } else if (pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin) {
+        for (qsizetype i = 0; i + 1 < line.size(); i += PieceSegments)
+            painter.drawPolyline(line.mid(i, PieceSegments + 1));
+    } else {
+        painter.drawPolyline(line);
+    }
+}
+
 } // namespace
 
 std::optional<Series> seriesOfColour(ColorWord colour)
@@ -471,18 +534,19 @@ void drawCurve(QPainter &painter, const Layout &layout, std::span<const QPointF>
                const QPen &pen)
 {
     painter.save();
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
     const QPointF origin = layout.plot.topLeft();
     const auto at = [&](QPointF p) {
         return origin + layout.units.toPixel(p.x(), p.y());
+    };
+    const auto stroke = [&](const QPolygonF &line) {
+        strokePolyline(painter, line, pen);
     };
     // Cut at the frame rather than clipped: the same geometry on every
     // device, and a dashed line's pattern runs on along each piece.
     QPolygonF piece;
     const auto flush = [&] {
         if (piece.size() > 1)
-            painter.drawPolyline(piece);
+            stroke(piece);
         piece.clear();
     };
     for (std::size_t i = 1; i < points.size(); ++i) {
@@ -550,10 +614,9 @@ Layout render(QPainter &painter, const DisplayList &picture, const QRectF &targe
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(p.plot);
     painter.drawLines(p.ticks.data(), int(p.ticks.size()));
-    for (const Sample &sample : p.samples) {
-        painter.setPen(penFor(seriesPen(sample.series, 1.0)));
-        painter.drawLine(sample.line);
-    }
+    for (const Sample &sample : p.samples)
+        strokePolyline(painter, QPolygonF{sample.line.p1(), sample.line.p2()},
+                       penFor(seriesPen(sample.series, 1.0)));
     for (std::size_t i = 0; i < p.texts.size(); ++i) {
         painter.setPen(options.labelMarkers ? QColor(int(i + 1) % 256, 0, 255) : Ink);
         drawText(painter, p.texts[i], fonts);

@@ -67,11 +67,13 @@ start_cups() {
 
     # Filters run as lp: they must reach the spool, and cups-pdf hands the
     # printed file to the job's owner (root here).
-    chmod 0755 "$folder"
-    mkdir -p "$folder"/{conf,spool/tmp,cache,state,log,printed}
-    chown root:lp "$folder"/spool "$folder"/spool/tmp
-    chmod 0710 "$folder"/spool
-    chmod 1770 "$folder"/spool/tmp
+    # (Called as a condition, so set -e does not stop it: each step says.)
+    chmod 0755 "$folder" &&
+        mkdir -p "$folder"/{conf,spool/tmp,cache,state,log,printed} &&
+        chown root:lp "$folder"/spool "$folder"/spool/tmp &&
+        chmod 0710 "$folder"/spool &&
+        chmod 1770 "$folder"/spool/tmp ||
+        { echo "could not lay out $folder for cupsd"; return 1; }
     cat >"$folder/conf/cupsd.conf" <<CONF
 Listen $folder/cups.sock
 Browsing Off
@@ -102,7 +104,8 @@ User lp
 Group lp
 SystemGroup root
 CONF
-    printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$folder/printed" "$folder/printed" >"$pdf_conf"
+    printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$folder/printed" "$folder/printed" \
+        >"$pdf_conf" || { echo "could not write $pdf_conf"; return 1; }
 
     setpriv --pdeathsig TERM cupsd -f -c "$folder/conf/cupsd.conf" \
         -s "$folder/conf/cups-files.conf" >"$folder/log/cupsd.out" 2>&1 &

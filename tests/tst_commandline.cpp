@@ -209,6 +209,104 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--wave1", "off", "--wave2", "off", "--export", "c.csv"} << 0 << ""
         << ""
         << "c.csv";
+    QTest::newRow("a sound by its extension, as typed")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--export", "d.wav"} << 0 << ""
+        << ""
+        << "d.wav";
+    QTest::newRow("a sound by --format, moved into hearing")
+        << QStringList{"--export", "e.snd", "--format", "WAV"} << 0 << ""
+        << "Saved 440 Hz higher so it can be heard; the beats are as shown\n"
+        << "e.snd";
+    QTest::newRow("no sound with both waves off")
+        << QStringList{"--wave1", "off", "--wave2", "off", "--export", "f.wav"} << 1 << ""
+        << "Nothing to save: neither wave is chosen\n"
+        << "";
+    QTest::newRow("play and export at once")
+        << QStringList{"--play", "--export", "h.wav"} << 2 << ""
+        << "--play and --export"
+        << "";
+    QTest::newRow("style for a sound")
+        << QStringList{"--export", "a.wav", "--style", "report"} << 2 << ""
+        << "--style"
+        << "";
+    QTest::newRow("true curve for a sound")
+        << QStringList{"--export", "a.wav", "--true-curve"} << 2 << ""
+        << "--true-curve is for a picture or its data"
+        << "";
+    QTest::newRow("no sound out of hearing")
+        << QStringList{"--frequency2", "25000", "--export", "g.wav"} << 1 << ""
+        << "Not saved: "
+        << "";
+    QTest::newRow("pdf by its extension") << QStringList{"--export", "a.PDF"} << 0 << ""
+                                          << ""
+                                          << "a.PDF";
+    QTest::newRow("pdf by --format")
+        << QStringList{"--export", "a.txt", "--format", "pdf"} << 0 << ""
+        << ""
+        << "a.txt";
+    QTest::newRow("report style") << QStringList{"--export", "r.svg", "--style", "report"} << 0
+                                  << ""
+                                  << ""
+                                  << "r.svg";
+    QTest::newRow("screen style, named")
+        << QStringList{"--export", "s.png", "--style", "screen"} << 0 << ""
+        << ""
+        << "s.png";
+    QTest::newRow("unknown style")
+        << QStringList{"--export", "a.png", "--style", "fusion"} << 2 << ""
+        << "--style"
+        << "";
+    QTest::newRow("style for a CSV")
+        << QStringList{"--export", "a.csv", "--style", "report"} << 2 << ""
+        << "--style"
+        << "";
+    QTest::newRow("size for a CSV")
+        << QStringList{"--export", "a.csv", "--size", "969x600"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size without export") << QStringList{"--size", "969x600"} << 2 << ""
+                                         << "--size"
+                                         << "";
+    QTest::newRow("size 320x200, the smallest")
+        << QStringList{"--export", "a.png", "--size", "320x200"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("size just narrower")
+        << QStringList{"--export", "a.png", "--size", "319x200"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size just lower")
+        << QStringList{"--export", "a.png", "--size", "320x199"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size over 10000 a side")
+        << QStringList{"--export", "a.png", "--size", "10001x600"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size not a size")
+        << QStringList{"--export", "a.png", "--size", "969 by 600"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size over 10000 a side at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "5001x600", "--pixel-ratio", "2"} << 2 << ""
+        << "--pixel-ratio 2"
+        << "";
+    QTest::newRow("a page for a PNG")
+        << QStringList{"--export", "a.png", "--style", "report", "--size", "a4"} << 2 << ""
+        << "a page, for a PDF"
+        << "";
+    QTest::newRow("a page for the screen style")
+        << QStringList{"--export", "a.pdf", "--size", "letter"} << 2 << ""
+        << "for --style report"
+        << "";
+    QTest::newRow("a page in millimetres")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "148x105mm"} << 0 << ""
+        << ""
+        << "a.pdf";
+    QTest::newRow("a page too small")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "50x50mm"} << 2 << ""
+        << "--size"
+        << "";
 }
 
 void TestCommandLine::statusAndOutput()
@@ -226,7 +324,7 @@ void TestCommandLine::statusAndOutput()
              result.out.constData());
     QVERIFY2(err.isEmpty() || QString::fromLocal8Bit(result.err).contains(err),
              result.err.constData());
-    if (status == 0)
+    if (status == 0 && err.isEmpty())
         QVERIFY2(result.err.isEmpty(), result.err.constData());
     if (status == 2) {
         // What was wrong on one line, then where to read on; not the whole help.
@@ -246,8 +344,12 @@ void TestCommandLine::statusAndOutput()
 void TestCommandLine::refusedPlotWritesNothing()
 {
     QTemporaryDir folder;
-    for (const char *name : {"a.png", "a.svg", "a.csv"}) {
-        const Run result = run({"--amplitude1", "1e999", "--export", name}, folder.path());
+    for (const QStringList &options :
+         {QStringList{"--export", "a.png"}, QStringList{"--export", "a.svg"},
+          QStringList{"--export", "a.csv"}, QStringList{"--export", "a.pdf"},
+          QStringList{"--export", "a.wav"}, QStringList{"--export", "b.png", "--style", "report"},
+          QStringList{"--export", "b.pdf", "--style", "report"}}) {
+        const Run result = run(QStringList{"--amplitude1", "1e999"} + options, folder.path());
         QCOMPARE(result.status, 1);
         QCOMPARE(result.err,
                  QByteArray("The amplitude of wave 1 (1e999) is too large: it is beyond "
@@ -263,6 +365,7 @@ void TestCommandLine::dashWritesToStandardOutput_data()
     QTest::newRow("png") << "png";
     QTest::newRow("svg") << "svg";
     QTest::newRow("csv") << "csv";
+    QTest::newRow("wav") << "wav";
 }
 
 void TestCommandLine::dashWritesToStandardOutput()
@@ -290,6 +393,8 @@ void TestCommandLine::terminalGetsNoImage_data()
     QTest::addColumn<QString>("sameAs"); // the file whose bytes the terminal shows, if any
 
     QTest::newRow("PNG refused") << QStringList{"--export", "-", "--format", "png"} << 1 << "";
+    QTest::newRow("WAV refused") << QStringList{"--export", "-", "--format", "wav"} << 1 << "";
+    QTest::newRow("PDF refused") << QStringList{"--export", "-", "--format", "pdf"} << 1 << "";
     QTest::newRow("SVG written") << QStringList{"--export", "-", "--format", "svg"} << 0
                                  << "file.svg";
     QTest::newRow("CSV written") << QStringList{"--export", "-", "--format", "csv"} << 0
@@ -309,8 +414,10 @@ void TestCommandLine::terminalGetsNoImage()
     const Run result = runOnTerminal(arguments, folder.path(), &shown);
     QCOMPARE(result.status, status);
     if (status == 1) {
-        QCOMPARE(result.err, QByteArray("standard output: a PNG is not written to a terminal; "
-                                        "redirect it to a file or a pipe\n"));
+        const QByteArray format = arguments.constLast().toUpper().toLatin1();
+        QCOMPARE(result.err,
+                 "standard output: a " + format +
+                     " is not written to a terminal; redirect it to a file or a pipe\n");
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     } else {
         QVERIFY2(result.err.isEmpty(), result.err.constData());

@@ -395,6 +395,12 @@ void checkFile(ExportFormat format, const QByteArray &bytes, const Shown &pictur
     case ExportFormat::Csv:
         checkCsv(bytes, picture);
         break;
+    case ExportFormat::Pdf:
+        QVERIFY2(false, "no PDF in these tables: tst_reportexport checks the PDF");
+        break;
+    case ExportFormat::Wav:
+        QVERIFY2(false, "no sound in these tables: tst_soundexport checks the WAV");
+        break;
     }
 }
 

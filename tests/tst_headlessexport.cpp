@@ -81,6 +81,16 @@ void TestHeadlessExport::writes_data()
     QTest::newRow("svg") << QStringList{} << "c.svg" << QSize() << QByteArray("<?xml");
     QTest::newRow("csv, wave 2 off") << QStringList{"--wave2", "off"} << "d.csv" << QSize()
                                      << QByteArray("x,wave 1,wave 2,sum\n");
+    QTest::newRow("pdf") << QStringList{} << "e.pdf" << QSize() << QByteArray("%PDF-");
+    // The report style starts an application of its own for its fonts, and
+    // leaves none behind.
+    QTest::newRow("report png") << QStringList{"--style", "report"} << "f.png" << QSize(969, 600)
+                                << QByteArray("\x89PNG");
+    QTest::newRow("report svg, twice the size")
+        << QStringList{"--style", "report", "--size", "1938x1200"} << "g.svg" << QSize()
+        << QByteArray("<?xml");
+    QTest::newRow("report pdf") << QStringList{"--style", "report"} << "h.pdf" << QSize()
+                                << QByteArray("%PDF-");
     QTest::newRow("png, true curve and envelope at ratio 2")
         << QStringList{"--true-curve", "--envelope", "--pixel-ratio", "2"} << "e.png"
         << PlotSize * 2 << QByteArray("\x89PNG");
@@ -112,6 +122,7 @@ void TestHeadlessExport::writes()
 
     const QString path = m_dir.filePath(file);
     QCOMPARE(exportWith(options + QStringList{"--export", path}), 0);
+    QVERIFY(!QCoreApplication::instance());
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();

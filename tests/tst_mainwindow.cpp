@@ -79,6 +79,7 @@ private slots:
     void layout_data();
     void layout();
     void formBetweenTheBars();
+    void formLooksAsItDoesAlone();
     void cannotBeMadeSmallerThanFormAndBars_data();
     void cannotBeMadeSmallerThanFormAndBars();
     void scriptsClickWhereTheControlsAre();
@@ -99,6 +100,7 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
     Form1 *m_form = nullptr;
+    QImage m_alone; // the form as a window of its own, plotted
     QStringList m_warnings;
     QStringList m_dialogs;
     PlotMenu::FileChoice m_answer;
@@ -108,6 +110,16 @@ void TestMainWindow::initTestCase()
 {
     QCoreApplication::setApplicationName("wave-interference");
     QCoreApplication::setApplicationVersion("9.8.7");
+
+    // Before any main window, which wraps the application's style. The
+    // pointer is kept right of the windows (X11 keeps it in the screen's
+    // corner), off the buttons that it would light up.
+    QCursor::setPos(QPoint(4000, 4000));
+    Form1 alone;
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alone));
+    alone.Command1->click();
+    m_alone = rgb(alone.grab().toImage());
 }
 
 void TestMainWindow::init()
@@ -169,6 +181,14 @@ void TestMainWindow::formBetweenTheBars()
     QCOMPARE(m_window->focusWidget(), m_form->Picture1);
 }
 
+// Pixel for pixel, controls and plot, whatever the main window does to the
+// style and around the form.
+void TestMainWindow::formLooksAsItDoesAlone()
+{
+    m_form->Command1->click();
+    QTRY_COMPARE(rgb(m_form->grab().toImage()), m_alone);
+}
+
 void TestMainWindow::cannotBeMadeSmallerThanFormAndBars_data()
 {
     QTest::addColumn<QSize>("asked");
@@ -183,6 +203,18 @@ void TestMainWindow::cannotBeMadeSmallerThanFormAndBars()
     const int bars = m_window->menuBar()->height() + m_window->statusBar()->height();
     const QSize least = FormLayout::clientSize() + QSize(0, bars);
     QCOMPARE(m_window->windowHandle()->minimumSize(), least);
+    if (QGuiApplication::platformName() == "xcb") {
+        // What the window manager keeps to: WM_NORMAL_HINTS, in device pixels.
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(m_window->winId()), "WM_NORMAL_HINTS"});
+        QVERIFY(xprop.waitForFinished(10000));
+        const QString hints = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const QSize device = (QSizeF(least) * m_window->devicePixelRatioF()).toSize();
+        QVERIFY2(
+            hints.contains(
+                QStringLiteral("minimum size: %1 by %2").arg(device.width()).arg(device.height())),
+            qPrintable(hints));
+    }
     m_window->resize(asked);
     QTRY_COMPARE(m_window->size(), asked.expandedTo(least));
     for (const FormLayout::Place &p : FormLayout::Controls) {

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "mainwindow.h"
 #include "plotmenu.h"
+#include "printingmodule.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,17 @@
 
 #include <memory>
 #include <optional>
+
+// In the test function itself, so that a skip or a failure ends it: without
+// the test's own CUPS nothing may be printed, least of all on the machine's.
+#define REQUIRE_CUPS()                                                                             \
+    do {                                                                                           \
+        if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))                                           \
+            QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));                             \
+        QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER") &&                                      \
+                     qEnvironmentVariableIsSet("CUPS_SERVER"),                                     \
+                 "run this test through tests/cups-run.sh");                                       \
+    } while (false)
 
 namespace {
 
@@ -109,6 +121,43 @@ void checkScreenPage(const QString &path, bool across)
              qPrintable(QString("black %1 white %2 of %3").arg(c.black).arg(c.white).arg(pixels)));
 }
 
+// One page with the report figure on it: white paper with the blue and the
+// vermilion curves and, where the text survived as text (the program's own
+// PDF; cups-pdf turns it into outlines), the legend naming the defaults'
+// series and the time axis numbered to 10.
+void checkReportPage(const QString &path, bool withText)
+{
+    const QMap<QString, QString> info = pdfInfo(path);
+    QCOMPARE(info.value("Pages"), QString("1"));
+    if (withText) {
+        const QString text = QString::fromUtf8(output("pdftotext", {path, "-"}).value_or(""));
+        for (const QString &expected :
+             {QString("wave 1: 1 Hz, amplitude 1"), QString("wave 2: 1 Hz, amplitude 1, phase 0.5"),
+              QString("sum"), QString("10")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + " not in: " + text));
+    }
+    QTemporaryDir folder;
+    const QImage page = pageImage(path, folder.path());
+    QVERIFY(!page.isNull());
+    int white = 0, blue = 0, vermilion = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb p = page.pixel(x, y);
+            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            white += r > 230 && g > 230 && b > 230;
+            blue += r < 80 && g > 70 && g < 160 && b > 130;
+            vermilion += r > 170 && g > 50 && g < 140 && b < 80;
+        }
+    }
+    const int pixels = page.width() * page.height();
+    QVERIFY2(white > pixels / 2 && blue > 20 && vermilion > 20,
+             qPrintable(QString("white %1 of %2, blue %3, vermilion %4")
+                            .arg(white)
+                            .arg(pixels)
+                            .arg(blue)
+                            .arg(vermilion)));
+}
+
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
@@ -125,18 +174,20 @@ private slots:
     void cleanup();
 
     void moduleIsLoadedOnlyToPrint();
+    void programFindsItsModule();
     void printsOnARealQueue();
     void printerThatWentAwayIsNamed();
     void cancelledPrintDoesNothing();
     void previewShowsOnePage();
     void pdfIsWrittenWhole_data();
     void pdfIsWrittenWhole();
+    void saveImageWritesPdfWhenAsked_data();
+    void saveImageWritesPdfWhenAsked();
     void pdfFailureNamesTheFileAndLeavesNothing_data();
     void pdfFailureNamesTheFileAndLeavesNothing();
     void missingModuleIsAMessage();
 
 private:
-    void requireCups();
     void plot();
     // Prints with the chooser given in place of the print dialog.
     void printWith(const Printing::PrinterChooser &chooser);
@@ -167,13 +218,6 @@ void TestPrinting::init()
 void TestPrinting::cleanup()
 {
     m_window.reset();
-}
-
-void TestPrinting::requireCups()
-{
-    if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))
-        QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));
-    QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER"), "run this test through tests/cups-run.sh");
 }
 
 void TestPrinting::plot()
@@ -215,9 +259,20 @@ void TestPrinting::moduleIsLoadedOnlyToPrint()
     QVERIFY(!mapped.contains("libcups"));
 }
 
+// Where the program looks is where the build put the module, as the package
+// puts it beside the installed program.
+void TestPrinting::programFindsItsModule()
+{
+    const QString folder = QFileInfo(QStringLiteral(WAVE_PROGRAM)).absolutePath();
+    const QFileInfo found(PrintingModule::pathFrom(folder));
+    QVERIFY2(found.exists(), qPrintable(found.filePath()));
+    QCOMPARE(found.canonicalFilePath(),
+             QFileInfo(QStringLiteral(WAVE_PRINTING_MODULE)).canonicalFilePath());
+}
+
 void TestPrinting::printsOnARealQueue()
 {
-    requireCups();
+    REQUIRE_CUPS();
     plot();
     const QString printer = qEnvironmentVariable("WAVE_PRINTER");
     const QString printed = qEnvironmentVariable("WAVE_PRINTED");
@@ -238,12 +293,12 @@ void TestPrinting::printsOnARealQueue()
     QCOMPARE(now.size(), before.size() + 1);
     for (const QString &file : now)
         if (!before.contains(file))
-            checkScreenPage(QDir(printed).filePath(file), false);
+            checkReportPage(QDir(printed).filePath(file), false);
 }
 
 void TestPrinting::printerThatWentAwayIsNamed()
 {
-    requireCups();
+    REQUIRE_CUPS();
     plot();
     const QString gone = qEnvironmentVariable("WAVE_PRINTER") + "-gone";
     QVERIFY(output("lpadmin", {"-p", gone, "-E", "-v", "cups-pdf:/" + gone, "-P",
@@ -325,11 +380,45 @@ void TestPrinting::pdfIsWrittenWhole()
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(filesIn(folder.path()), QStringList{"waves.pdf"});
     QCOMPARE(m_window->statusBar()->currentMessage(), "Saved " + path);
-    checkScreenPage(path, true);
+    // Export PDF follows the View menu's style, the screen's at first; what
+    // goes through the print dialog is a page, in the report style.
+    if (throughPrintDialog)
+        checkReportPage(path, true);
+    else
+        checkScreenPage(path, true);
     // Vectors: the curves are paths, not one picture of them.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("/Subtype /Image"));
+}
+
+void TestPrinting::saveImageWritesPdfWhenAsked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("type"); // PNG, SVG, PDF
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow(".pdf with PNG chosen") << "waves.pdf" << 0 << QByteArray("%PDF-");
+    QTest::newRow("another extension, PDF chosen") << "waves.old" << 2 << QByteArray("%PDF-");
+    QTest::newRow(".csv, PDF chosen") << "waves.csv" << 2 << QByteArray("%PDF-");
+    QTest::newRow(".png with PDF chosen") << "waves.png" << 2 << QByteArray("\x89PNG");
+    QTest::newRow(".svg with PDF chosen") << "waves.svg" << 2 << QByteArray("<?xml");
+}
+
+// The main window's Save Image… offers PDF beside PNG and SVG; an image
+// extension still says the format.
+void TestPrinting::saveImageWritesPdfWhenAsked()
+{
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    QFETCH(QByteArray, magic);
+    plot();
+    QTemporaryDir folder;
+    m_answer = {folder.filePath(name), type};
+    m_menu->saveImageAction()->trigger();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QFile file(m_answer.path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll().startsWith(magic), qPrintable(name));
 }
 
 void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing_data()

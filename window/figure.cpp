@@ -2,6 +2,7 @@
 
 #include "formlayout.h"
 #include "picturerenderer.h"
+#include "reportrenderer.h"
 
 #include <QPainter>
 
@@ -10,8 +11,10 @@
 
 namespace Figure {
 
-QSizeF size(FigureStyle /*style*/)
+QSizeF size(FigureStyle style)
 {
+    if (style == FigureStyle::Report)
+        return {ReportRenderer::DefaultSize};
     return {FormLayout::plotSize()};
 }
 
@@ -26,6 +29,10 @@ QRectF fitted(QSizeF figure, const QRectF &area)
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style,
           const PictureLayers &layers)
 {
+    if (style == FigureStyle::Report) {
+        ReportRenderer::render(painter, picture, target);
+        return;
+    }
     const QSizeF logical = size(style);
     painter.save();
     painter.translate(target.topLeft());
@@ -50,10 +57,9 @@ QImage image(const DisplayList &picture, FigureStyle style, qreal ratio,
     return image;
 }
 
-bool write(ExportFormat format, FigureStyle /*style*/, const ExportPicture &picture,
-           QIODevice &device)
+bool write(ExportFormat format, FigureStyle style, const ExportPicture &picture, QIODevice &device)
 {
-    return writeExport(format, picture, device);
+    return writeExport(format, style, picture, device);
 }
 
 } // namespace Figure

@@ -11,12 +11,8 @@ class QIODevice;
 class QPainter;
 
 // The two looks a picture leaves the window in: as the plot area shows it,
-// or dressed for a report.
-enum class FigureStyle
-{
-    Screen,
-    Report
-};
+// or dressed for a report; the exporters' own.
+using FigureStyle = ExportStyle;
 
 // Where saving in a style, copying in a style, PDF and printing meet the
 // renderers: everything that puts a figure into a rectangle goes through
@@ -30,9 +26,9 @@ QSizeF size(FigureStyle style);
 QRectF fitted(QSizeF figure, const QRectF &area);
 
 // Draws the picture in the style so that it fills `target`, in the painter's
-// coordinates. The report style is drawn as the screen style until it has a
-// renderer of its own.
-// The layers are those the picture is shown with.
+// coordinates: the screen style by the plot area's renderer, scaled, with
+// the layers the picture is shown with; the report style by the report
+// renderer.
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style,
           const PictureLayers &layers = {});
 

@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "measuringview.h"
+#include "menubarstyle.h"
 #include "plotmenu.h"
 
 #include <QAction>
@@ -14,9 +15,9 @@
 #include <QStatusBar>
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), m_form(new Form1(this)), m_quit(new QAction(tr("&Quit"), this)),
-      m_about(new QAction(tr("&About"), this)), m_styles(new QActionGroup(this)),
-      m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
+    : QMainWindow(parent), m_form((MenuBarStyle::install(), new Form1(this))),
+      m_quit(new QAction(tr("&Quit"), this)), m_about(new QAction(tr("&About"), this)),
+      m_styles(new QActionGroup(this)), m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
       m_reportStyle(new QAction(tr("&Report Style"), m_styles))
 {
     setWindowTitle(QString::fromLatin1(Form1::Caption));

@@ -7,6 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPen>
+
+#include <cmath>
 
 #include <utility>
 #include <vector>
@@ -98,6 +101,22 @@ bool PictureBox::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void PictureBox::setPlayhead(std::optional<qreal> x)
+{
+    if (x == m_playhead)
+        return;
+    // The strips the line leaves and enters, a pixel either side for the
+    // rounding of a fractional ratio.
+    const auto strip = [this](qreal at) {
+        return QRect(int(std::floor(at)) - 1, 0, 3, height());
+    };
+    if (m_playhead)
+        update(strip(*m_playhead));
+    m_playhead = x;
+    if (m_playhead)
+        update(strip(*m_playhead));
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
     const QImage &shown = image();
@@ -106,6 +125,12 @@ void PictureBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.drawImage(target, shown,
                       QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
+    if (m_playhead) {
+        // One device pixel wide, on the device pixel the time falls in.
+        painter.setPen(QPen(QColor(PlayheadColour), 0));
+        const qreal x = (std::floor(*m_playhead * ratio) + 0.5) / ratio;
+        painter.drawLine(QPointF(x, 0), QPointF(x, height()));
+    }
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class DisplayList;
 
 // The plot area: shows a picture it is given (the window owns it), drawn by
@@ -30,6 +32,13 @@ public:
     void setLayers(const PictureLayers &layers);
     void layersChanged();
 
+    // A thin line down the plot area at x logical pixels from its left, the
+    // time being heard: drawn over the picture on the screen, never into it
+    // (the image, and so Copy Image, stays as it was). None hides it.
+    void setPlayhead(std::optional<qreal> x);
+    std::optional<qreal> playhead() const { return m_playhead; }
+    static constexpr QRgb PlayheadColour = qRgb(0, 191, 255);
+
 signals:
     // Button and shift states as bit masks, the position in current units.
     void MouseMove(int button, int shift, float x, float y);
@@ -49,4 +58,5 @@ private:
     QImage m_image;
     bool m_stale = true;
     bool m_markersStale = true;
+    std::optional<qreal> m_playhead;
 };

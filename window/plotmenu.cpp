@@ -58,6 +58,12 @@ PlotMenu::PlotMenu(Form1 *form)
     updateActions();
 }
 
+void PlotMenu::offerPdf()
+{
+    m_offerPdf = true;
+    updateActions();
+}
+
 void PlotMenu::setFileDialogPresenter(FileDialogPresenter presenter)
 {
     m_askForPath = std::move(presenter);
@@ -102,8 +108,26 @@ QMenu *PlotMenu::menu()
         m_menu->addAction(m_saveImage);
         m_menu->addAction(m_copyImage);
         m_menu->addAction(m_saveData);
+        if (!m_moreActions.isEmpty())
+            m_menu->addSeparator();
+        m_menu->addActions(m_moreActions);
     }
     return m_menu;
+}
+
+void PlotMenu::addMenuAction(QAction *action)
+{
+    if (m_menu && m_moreActions.isEmpty())
+        m_menu->addSeparator();
+    if (m_menu)
+        m_menu->addAction(action);
+    m_moreActions.append(action);
+}
+
+PlotMenu::FileChoice PlotMenu::askForFile(const QString &caption, const QString &fileName,
+                                          const QList<FileType> &types)
+{
+    return askForPath(caption, fileName, types);
 }
 
 void PlotMenu::popup(QPoint globalPosition)
@@ -147,7 +171,9 @@ void PlotMenu::updateActions()
     const bool plotted = hasLines(m_form->picture());
     const QString nothing = tr("Nothing is plotted: press Plot first.");
     m_saveImage->setEnabled(plotted);
-    m_saveImage->setToolTip(plotted ? tr("Save the picture as a PNG or SVG image") : nothing);
+    m_saveImage->setToolTip(!plotted     ? nothing
+                            : m_offerPdf ? tr("Save the picture as a PNG or SVG image, or a PDF")
+                                         : tr("Save the picture as a PNG or SVG image"));
     m_copyImage->setEnabled(plotted);
     m_copyImage->setToolTip(plotted ? tr("Copy the picture to the clipboard") : nothing);
     m_saveData->setEnabled(plotted);
@@ -195,13 +221,13 @@ void PlotMenu::saveImage()
         return;
     // An image extension says the format; any other name is written as it
     // is, in the chosen type's format.
-    const bool pdfChosen = choice.type == 2 && !exportFormatOfPath(choice.path);
-    if (m_offerPdf && (isPdfPath(choice.path) || pdfChosen)) {
+    std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
+    const bool image = format == ExportFormat::Png || format == ExportFormat::Svg;
+    if (m_offerPdf && (isPdfPath(choice.path) || (!image && choice.type == 2))) {
         savePdf(choice.path);
         return;
     }
-    std::optional<ExportFormat> format = exportFormatOfPath(choice.path);
-    if (format != ExportFormat::Png && format != ExportFormat::Svg)
+    if (!image)
         format = choice.type == 1 ? ExportFormat::Svg : ExportFormat::Png;
     save(choice.path, *format);
 }
@@ -243,14 +269,16 @@ void PlotMenu::save(const QString &path, ExportFormat format)
 {
     const ExportPicture picture{m_form->picture(), FormLayout::plotSize(),
                                 m_form->Picture1->devicePixelRatioF(), m_form->layers()};
-    save(path, [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
+    saveFile(path,
+             [&](QIODevice &device) { return Figure::write(format, m_style, picture, device); });
 }
 
-void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution)
+void PlotMenu::savePdf(const QString &path, const QPageLayout &layout, int resolution,
+                       std::optional<FigureStyle> style)
 {
-    save(path, [&](QIODevice &device) {
-        return PdfFigure::write(m_form->picture(), m_style, device, layout, resolution,
-                                m_form->layers());
+    saveFile(path, [&](QIODevice &device) {
+        return PdfFigure::write(m_form->picture(), style.value_or(m_style), device, layout,
+                                resolution, m_form->layers());
     });
 }
 
@@ -270,8 +298,11 @@ Printing::Module *PlotMenu::printingModule()
 
 Printing::PagePainter PlotMenu::pagePainter() const
 {
-    return [&picture = m_form->picture(), style = m_style,
-            layers = m_form->layers()](QPainter &painter, const QRectF &area) {
+    // Paper is white: a page is the figure for a report whatever the window
+    // saves and copies in.
+    return [&picture = m_form->picture(), layers = m_form->layers()](QPainter &painter,
+                                                                     const QRectF &area) {
+        constexpr FigureStyle style = FigureStyle::Report;
         Figure::draw(painter, picture, Figure::fitted(Figure::size(style), area), style, layers);
     };
 }
@@ -293,7 +324,7 @@ void PlotMenu::print()
     case Kind::Cancelled:
         break;
     case Kind::ToFile:
-        savePdf(outcome.file, outcome.layout, outcome.resolution);
+        savePdf(outcome.file, outcome.layout, outcome.resolution, FigureStyle::Report);
         break;
     case Kind::PrinterMissing:
         m_form->showWarning(
@@ -314,13 +345,14 @@ void PlotMenu::printPreview()
         module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter());
 }
 
-void PlotMenu::save(const QString &path, const SafeFile::Writer &writer)
+bool PlotMenu::saveFile(const QString &path, const SafeFile::Writer &writer)
 {
     const QString failure = SafeFile::write(path, writer);
     if (!failure.isEmpty()) {
         m_form->showWarning(
             tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), failure));
-        return;
+        return false;
     }
     emit saved(path);
+    return true;
 }

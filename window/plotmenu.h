@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class Form1;
 class QAction;
@@ -45,7 +46,7 @@ public:
     FigureStyle figureStyle() const { return m_style; }
     void setFigureStyle(FigureStyle style) { m_style = style; }
     // Save Image… offers PDF beside PNG and SVG (the main window's does).
-    void offerPdf() { m_offerPdf = true; }
+    void offerPdf();
 
     // A kind of file the dialog offers, and the extension it gives a name
     // typed without a dot while that kind is chosen.
@@ -81,6 +82,17 @@ public:
     // Opens the menu at a position on screen.
     void popup(QPoint globalPosition);
 
+    // Another feature's entry at the end of the menu, after a separator.
+    void addMenuAction(QAction *action);
+
+    // The file dialog as Save Image… asks (the tests' presenter, the last
+    // folder), for another feature's file; and a file written as the
+    // picture's are (whole or not at all, a message if it fails, saved()
+    // if it is written). True when written.
+    FileChoice askForFile(const QString &caption, const QString &fileName,
+                          const QList<FileType> &types);
+    bool saveFile(const QString &path, const SafeFile::Writer &writer);
+
     void saveImage();
     void copyImage();
     void saveData();
@@ -101,16 +113,17 @@ private:
     void updateActions();
     FileChoice askForPath(const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
-    void save(const QString &path, const SafeFile::Writer &writer);
     void save(const QString &path, ExportFormat format);
+    // In the style chosen in the View menu unless another is given.
     void savePdf(const QString &path, const QPageLayout &layout = PdfFigure::defaultLayout(),
-                 int resolution = 1200);
+                 int resolution = 1200, std::optional<FigureStyle> style = std::nullopt);
     Printing::Module *printingModule();
     Printing::PagePainter pagePainter() const;
 
     Form1 *m_form;
     QWidget *m_plot;
     QMenu *m_menu = nullptr;
+    QList<QAction *> m_moreActions;
     QAction *m_saveImage;
     QAction *m_copyImage;
     QAction *m_saveData;

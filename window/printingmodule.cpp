@@ -5,8 +5,12 @@
 
 QString PrintingModule::defaultPath()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/" WAVE_PRINTING_FROM_PROGRAM));
+    return pathFrom(QCoreApplication::applicationDirPath());
+}
+
+QString PrintingModule::pathFrom(const QString &folder)
+{
+    return QDir::cleanPath(folder + QStringLiteral("/" WAVE_PRINTING_FROM_PROGRAM));
 }
 
 Printing::Module *PrintingModule::get(QString *error)

@@ -13,6 +13,8 @@ public:
     // Where the program's own lies: in its private folder, found from the
     // program's folder, as installed and as built.
     static QString defaultPath();
+    // The same for a program in `folder`.
+    static QString pathFrom(const QString &folder);
 
     // Before the first load; tests name the one their build made.
     void setPath(const QString &path) { m_path = path; }

@@ -1,0 +1,14 @@
+#pragma once
+
+class QIODevice;
+class Sound;
+
+// A sound as a WAV file: 16-bit PCM, mono, at the sound's rate (RIFF with a
+// "fmt " chunk of 16 bytes, then the samples little-endian in one "data"
+// chunk), exactly the samples Play sends.
+namespace WavWriter {
+
+// False when the sound has nothing to play or the device fails.
+bool write(const Sound &sound, QIODevice &device);
+
+} // namespace WavWriter

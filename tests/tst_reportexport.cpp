@@ -1,0 +1,566 @@
+// The PDF and the report style's files, read back by other programs: the PDF
+// rendered by poppler and the SVG by rsvg against the PNG of the same size,
+// the PDF's text and fonts as poppler reads them, and what the program loads
+// and leaves behind.
+#include "exportformat.h"
+#include "formlayout.h"
+#include "module1.h"
+#include "ploterror.h"
+#include "plotsurface.h"
+#include "wavesettings.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const QString Program = QStringLiteral(WAVE_PROGRAM);
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// A program run to its end with no display of any kind.
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &extra = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString &name : extra.keys())
+        environment.insert(name, extra.value(name));
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Run result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+QString tool(const char *name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+QImage readImage(const QString &path)
+{
+    QImage image(path);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// How far a pixel is from the background, in its most changed channel.
+int ink(QRgb p, QRgb background)
+{
+    return std::max({std::abs(qRed(p) - qRed(background)), std::abs(qGreen(p) - qGreen(background)),
+                     std::abs(qBlue(p) - qBlue(background))});
+}
+
+// The palette colour whose direction from the background a pixel inked over
+// half lies nearest (over white, ink of any coverage lies on the line from
+// white to its colour), or none for a pixel inked less.
+std::optional<std::size_t> inkOf(QRgb p, const std::vector<QRgb> &palette, QRgb background)
+{
+    if (ink(p, background) <= 128)
+        return std::nullopt;
+    const auto direction = [&](QRgb c) {
+        const std::array<double, 3> v{double(qRed(c) - qRed(background)),
+                                      double(qGreen(c) - qGreen(background)),
+                                      double(qBlue(c) - qBlue(background))};
+        const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+        return std::array<double, 3>{v[0] / n, v[1] / n, v[2] / n};
+    };
+    const auto d = direction(p);
+    std::size_t best = 0;
+    double bestCos = -2;
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        const auto c = direction(palette[i]);
+        const double cos = d[0] * c[0] + d[1] * c[1] + d[2] * c[2];
+        if (cos > bestCos) {
+            bestCos = cos;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Which pixels are inked over `level`, grown by `radius` pixels every way
+// (a square neighbourhood, by rows and then by columns).
+std::vector<bool> inkedNear(const QImage &image, QRgb background, int level, int radius)
+{
+    const int w = image.width();
+    const int h = image.height();
+    std::vector<bool> rows(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int last = -radius - 1; // the last inked column
+        for (int x = 0; x < w + radius; ++x) {
+            if (x < w && ink(line[x], background) > level)
+                last = x;
+            if (x - radius >= 0 && x - last <= 2 * radius)
+                rows[std::size_t(y) * std::size_t(w) + std::size_t(x - radius)] = true;
+        }
+    }
+    std::vector<bool> grown(rows.size());
+    for (int x = 0; x < w; ++x) {
+        int last = -radius - 1;
+        for (int y = 0; y < h + radius; ++y) {
+            if (y < h && rows[std::size_t(y) * std::size_t(w) + std::size_t(x)])
+                last = y;
+            if (y - radius >= 0 && y - last <= 2 * radius)
+                grown[std::size_t(y - radius) * std::size_t(w) + std::size_t(x)] = true;
+        }
+    }
+    return grown;
+}
+
+// Two renderers antialias differently (poppler's, for one, widens thin
+// strokes to whole pixels), rasterise glyphs with their own hinting and
+// flatten round caps and joins their own way: edges change their values and
+// move, by up to a pixel at screen resolution and a quarter millimetre at
+// print resolutions (6 pixels at 600 dpi, on pens 23 pixels wide), and no
+// more. So every pixel
+// inked over half in one image must have a pixel inked over a quarter within
+// that distance in the other, both ways.
+QString inkDiffers(const QImage &a, const QImage &b, const std::vector<QRgb> &palette,
+                   QRgb background, int radius)
+{
+    const auto unmatched = [&](const QImage &from, const QImage &in) -> QString {
+        const std::vector<bool> near = inkedNear(in, background, 64, radius);
+        for (int y = 0; y < from.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(from.constScanLine(y));
+            for (int x = 0; x < from.width(); ++x)
+                if (inkOf(line[x], palette, background) &&
+                    !near[std::size_t(y) * std::size_t(from.width()) + std::size_t(x)])
+                    return QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+        return {};
+    };
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ");
+    const QString one = unmatched(a, b);
+    if (!one.isEmpty())
+        return QStringLiteral("first image inked alone at ") + one;
+    const QString other = unmatched(b, a);
+    return other.isEmpty() ? QString() : QStringLiteral("second image inked alone at ") + other;
+}
+
+// The pixels inked over half, counted by their colour.
+std::vector<qsizetype> colourShares(const QImage &image, const std::vector<QRgb> &palette,
+                                    QRgb background)
+{
+    std::vector<qsizetype> counts(palette.size(), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (const auto colour = inkOf(line[x], palette, background))
+                ++counts[*colour];
+    }
+    return counts;
+}
+
+QString sharesDiffer(const QImage &a, const QImage &b, const std::vector<QRgb> &palette,
+                     QRgb background)
+{
+    const auto one = colourShares(a, palette, background);
+    const auto two = colourShares(b, palette, background);
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        // Widened or narrowed edges change a colour's count by a share of
+        // its edge pixels; another colour would move it wholesale.
+        const qsizetype slack = std::max<qsizetype>(50, std::max(one[i], two[i]) / 4);
+        if (std::abs(one[i] - two[i]) > slack || (one[i] > 0) != (two[i] > 0))
+            return QStringLiteral("colour %1: %2 pixels against %3")
+                .arg(palette[i], 6, 16, QLatin1Char('0'))
+                .arg(one[i])
+                .arg(two[i]);
+    }
+    return {};
+}
+
+QRgb rgb(ColorWord c)
+{
+    return qRgb(redOf(c), greenOf(c), blueOf(c));
+}
+
+const std::vector<QRgb> ReportInks{rgb(ReportRenderer::Wave1Colour),
+                                   rgb(ReportRenderer::Wave2Colour),
+                                   rgb(ReportRenderer::SumColour)};
+const std::vector<QRgb> ScreenInks{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 255)};
+
+QStringList textLines(const QByteArray &text)
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(text).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    return lines;
+}
+
+// U+2212 and U+00D7 written '-' and '*' in the tables, for reading.
+QStringList typeset(QStringList lines)
+{
+    for (QString &line : lines)
+        line.replace('-', QChar(0x2212)).replace('*', QChar(0xD7));
+    return lines;
+}
+
+QStringList range(int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QString::number(i);
+    return out;
+}
+
+} // namespace
+
+class TestReportExport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pdfLooksLikeThePng_data();
+    void pdfLooksLikeThePng();
+    void pdfTextHasEveryLabelAndTheLegend_data();
+    void pdfTextHasEveryLabelAndTheLegend();
+    void pdfEmbedsItsFonts();
+    void pdfPageSizes_data();
+    void pdfPageSizes();
+    void svgLooksLikeThePngWithoutFonts();
+    void figureOfAPlotRefusedPartWay();
+    void reportLoadsOnlyTheOffscreenPlatform_data();
+    void reportLoadsOnlyTheOffscreenPlatform();
+    void failedWriteLeavesNothing_data();
+    void failedWriteLeavesNothing();
+
+private:
+    QString m_pdftoppm;
+    QString m_pdftotext;
+    QString m_pdffonts;
+    QString m_pdfinfo;
+    QTemporaryDir m_dir;
+};
+
+void TestReportExport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_pdftoppm = tool("pdftoppm");
+    m_pdftotext = tool("pdftotext");
+    m_pdffonts = tool("pdffonts");
+    m_pdfinfo = tool("pdfinfo");
+}
+
+void TestReportExport::pdfLooksLikeThePng_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("pdfSize");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<bool>("report");
+
+    QTest::newRow("report, 969 x 600")
+        << QStringList{"--style", "report"} << QStringList{"--size", "969x600"} << QSize(969, 600)
+        << 72 << true;
+    QTest::newRow("report, 320 x 200, amplitudes of both signs")
+        << QStringList{"--style", "report", "--amplitude1", "-1", "--amplitude2", "2.5"}
+        << QStringList{"--size", "320x200"} << QSize(320, 200) << 72 << true;
+    // Qt's A4 is 842 x 595 points. (The labels' layout at 600 dpi is
+    // tst_reportrenderer's; the whole page at 300 takes a quarter the time.)
+    QTest::newRow("report, A4 at 300 dpi")
+        << QStringList{"--style", "report"} << QStringList{"--size", "a4"} << QSize(3508, 2479)
+        << 300 << true;
+    QTest::newRow("screen, the plot area")
+        << QStringList{} << QStringList{} << QSize(969, 417) << 72 << false;
+}
+
+void TestReportExport::pdfLooksLikeThePng()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, pdfSize);
+    QFETCH(QSize, pixels);
+    QFETCH(int, dpi);
+    QFETCH(bool, report);
+    if (m_pdftoppm.isEmpty())
+        QSKIP("pdftoppm is not installed (poppler-utils): the PDF is not rendered");
+
+    const QString png = m_dir.filePath("look.png");
+    const QString pdf = m_dir.filePath("look.pdf");
+    const QString size = QStringLiteral("%1x%2").arg(pixels.width()).arg(pixels.height());
+    const QStringList pngSize = report ? QStringList{"--size", size} : QStringList{};
+    QCOMPARE(run(Program, options + pngSize + QStringList{"--export", png}).status, 0);
+    QCOMPARE(run(Program, options + pdfSize + QStringList{"--export", pdf}).status, 0);
+    const QString rendered = m_dir.filePath("look-poppler");
+    QCOMPARE(run(m_pdftoppm, {"-png", "-singlefile", "-r", QString::number(dpi), "-scale-to-x",
+                              QString::number(pixels.width()), "-scale-to-y",
+                              QString::number(pixels.height()), pdf, rendered})
+                 .status,
+             0);
+    const QImage fromPdf = readImage(rendered + ".png");
+    const QImage fromPng = readImage(png);
+    QCOMPARE(fromPdf.size(), pixels);
+    QCOMPARE(fromPng.size(), pixels);
+    const QRgb background = report ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    const std::vector<QRgb> &palette = report ? ReportInks : ScreenInks;
+    const QString inkDifference =
+        inkDiffers(fromPdf, fromPng, palette, background, std::max(1, dpi / 96));
+    QVERIFY2(inkDifference.isEmpty(), qPrintable(inkDifference));
+    const QString colours = sharesDiffer(fromPdf, fromPng, palette, background);
+    QVERIFY2(colours.isEmpty(), qPrintable(colours));
+}
+
+void TestReportExport::pdfTextHasEveryLabelAndTheLegend_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+
+    const QStringList titles{"time (s)", "value"};
+    QTest::newRow("the defaults") << QStringList{}
+                                  << QStringList{"wave 1: 1 Hz, amplitude 1",
+                                                 "wave 2: 1 Hz, amplitude 1, phase 0.5 π", "sum"} +
+                                         typeset({"-2.0", "-1.5", "-1.0", "-0.5", "0.0", "0.5",
+                                                  "1.0", "1.5", "2.0"}) +
+                                         range(0, 10) + titles
+                                  << QStringList{};
+    QTest::newRow("exponents, the axis turned over")
+        << QStringList{"--amplitude1", "1e-300",       "--frequency2",
+                       "1.234567",     "--amplitude2", "-2.5e-300"}
+        << typeset({"wave 1: 1 Hz, amplitude 1*10-300",
+                    "wave 2: 1.234567 Hz, amplitude -2.5*10-300, phase 0.5 π", "sum", "-1.5*10-300",
+                    "-1*10-300", "-5*10-301", "0", "5*10-301", "1*10-300", "1.5*10-300"}) +
+               range(0, 10) + titles
+        << QStringList{};
+    QTest::newRow("wave 2 alone, in phase")
+        << QStringList{"--wave1", "off", "--phase", "0", "--frequency2", "2.5"}
+        << QStringList{"wave 2: 2.5 Hz, amplitude 1, phase 0"} +
+               typeset({"-1.0", "-0.8", "-0.6", "-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6", "0.8",
+                        "1.0"}) +
+               range(0, 10) + titles
+        << QStringList{"sum", "wave 1"};
+}
+
+void TestReportExport::pdfTextHasEveryLabelAndTheLegend()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    if (m_pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed (poppler-utils): the PDF's text is not read");
+
+    const QString pdf = m_dir.filePath("text.pdf");
+    QCOMPARE(run(Program,
+                 options + QStringList{"--style", "report", "--size", "969x600", "--export", pdf})
+                 .status,
+             0);
+    const Run text = run(m_pdftotext, {pdf, "-"});
+    QCOMPARE(text.status, 0);
+    const QStringList lines = textLines(text.out);
+    for (const QString &line : present)
+        QVERIFY2(lines.contains(line), qPrintable(line + " not in: " + lines.join(" | ")));
+    for (const QString &word : absent)
+        QVERIFY2(lines.filter(word).isEmpty(), qPrintable(word + " in: " + lines.join(" | ")));
+}
+
+void TestReportExport::pdfEmbedsItsFonts()
+{
+    if (m_pdffonts.isEmpty())
+        QSKIP("pdffonts is not installed (poppler-utils)");
+    const QString pdf = m_dir.filePath("fonts.pdf");
+    QCOMPARE(run(Program, {"--style", "report", "--export", pdf}).status, 0);
+    const Run fonts = run(m_pdffonts, {pdf});
+    QCOMPARE(fonts.status, 0);
+    // name, type (words), encoding, emb, sub, uni, object, generation.
+    const QStringList lines = textLines(fonts.out).mid(2);
+    QVERIFY2(!lines.isEmpty(), fonts.out.constData());
+    for (const QString &line : lines) {
+        const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY2(columns.size() >= 8, qPrintable(line));
+        QVERIFY2(columns.first().contains("Liberation"), qPrintable(line));
+        QCOMPARE(columns[columns.size() - 5], QString("yes"));
+    }
+}
+
+void TestReportExport::pdfPageSizes_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("points");
+
+    QTest::newRow("screen: the plot area, a point to a pixel") << QStringList{} << "969.00 417.00";
+    QTest::newRow("screen, 1000 x 500 pixels")
+        << QStringList{"--size", "1000x500"} << "1000.00 500.00";
+    QTest::newRow("report: A4 landscape") << QStringList{"--style", "report"} << "842.00 595.00";
+    QTest::newRow("report, 969 x 600 points")
+        << QStringList{"--style", "report", "--size", "969x600"} << "969.00 600.00";
+    QTest::newRow("report, letter: landscape")
+        << QStringList{"--style", "report", "--size", "Letter"} << "792.00 612.00";
+    QTest::newRow("report, millimetres as given: portrait")
+        << QStringList{"--style", "report", "--size", "210x297mm"} << "595.00 842.00";
+}
+
+void TestReportExport::pdfPageSizes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, points);
+    if (m_pdfinfo.isEmpty())
+        QSKIP("pdfinfo is not installed (poppler-utils)");
+    const QString pdf = m_dir.filePath("page.pdf");
+    QCOMPARE(run(Program, options + QStringList{"--export", pdf}).status, 0);
+    const Run info = run(m_pdfinfo, {"-box", pdf});
+    QCOMPARE(info.status, 0);
+    const QStringList box = textLines(info.out).filter("MediaBox:");
+    QCOMPARE(box.size(), 1);
+    const QStringList expected = QStringList{"0.00", "0.00"} + points.split(' ');
+    QCOMPARE(box.first().split(' ', Qt::SkipEmptyParts).mid(1), expected);
+}
+
+// The SVG's text is the glyphs' outlines: rendered where fontconfig finds no
+// font at all, it still shows what the PNG shows.
+void TestReportExport::svgLooksLikeThePngWithoutFonts()
+{
+    const QString rsvg = tool("rsvg-convert");
+    if (rsvg.isEmpty())
+        QSKIP("rsvg-convert is not installed (librsvg2-bin): the SVG is not rendered");
+    const QString png = m_dir.filePath("figure.png");
+    const QString svg = m_dir.filePath("figure.svg");
+    QCOMPARE(run(Program, {"--style", "report", "--export", png}).status, 0);
+    QCOMPARE(run(Program, {"--style", "report", "--export", svg}).status, 0);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.contains("<text"));
+    QVERIFY(!bytes.contains("font"));
+
+    const QString config = m_dir.filePath("fonts.conf");
+    QFile conf(config);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write("<?xml version=\"1.0\"?>\n<fontconfig>\n<cachedir>" +
+               m_dir.filePath("fontcache").toUtf8() + "</cachedir>\n</fontconfig>\n");
+    conf.close();
+    QProcessEnvironment noFonts;
+    noFonts.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    const QString fcList = tool("fc-list");
+    if (!fcList.isEmpty())
+        QCOMPARE(run(fcList, {}, noFonts).out, QByteArray());
+    const QString rendered = m_dir.filePath("figure-rsvg.png");
+    const Run render = run(rsvg, {svg, "-o", rendered}, noFonts);
+    QCOMPARE(render.status, 0);
+
+    const QImage fromSvg = readImage(rendered);
+    const QImage fromPng = readImage(png);
+    QCOMPARE(fromSvg.size(), QSize(969, 600));
+    const QString inkDifference = inkDiffers(fromSvg, fromPng, ReportInks, qRgb(255, 255, 255), 1);
+    QVERIFY2(inkDifference.isEmpty(), qPrintable(inkDifference));
+    const QString colours = sharesDiffer(fromSvg, fromPng, ReportInks, qRgb(255, 255, 255));
+    QVERIFY2(colours.isEmpty(), qPrintable(colours));
+}
+
+// What the window's Save would write after a frequency of 1e307 for wave 2 overflows
+// its angle part way along: the legend names wave 1 and wave 2, which were
+// drawn, and not the sum, which was not.
+void TestReportExport::figureOfAPlotRefusedPartWay()
+{
+    if (m_pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed (poppler-utils): the PDF's text is not read");
+    PlotSurface surface{QSizeF(FormLayout::plotSize())};
+    WaveSettings settings;
+    settings.texts[2] = "1e307";
+    QVERIFY_THROWS_EXCEPTION(PlotError, Module1::PlotWaves(settings, surface));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    const ExportPicture picture{surface.displayList(), FormLayout::plotSize()};
+    QVERIFY(writeExport(ExportFormat::Pdf, ExportStyle::Report, picture, buffer));
+    const QString pdf = m_dir.filePath("refused.pdf");
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const QStringList lines = textLines(run(m_pdftotext, {pdf, "-"}).out);
+    QVERIFY2(lines.contains("wave 1: 1 Hz, amplitude 1"), qPrintable(lines.join(" | ")));
+    QVERIFY2(lines.contains(typeset({"wave 2: 1*10307 Hz, amplitude 1, phase 0.5 π"}).first()),
+             qPrintable(lines.join(" | ")));
+    QVERIFY2(!lines.contains("sum"), qPrintable(lines.join(" | ")));
+}
+
+void TestReportExport::reportLoadsOnlyTheOffscreenPlatform_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArrayList>("plugins");
+
+    QTest::newRow("screen PDF: none") << QStringList{"--export", "loaded.pdf"} << QByteArrayList{};
+    for (const char *format : {"png", "svg", "pdf"})
+        QTest::addRow("report %s: the offscreen platform", format)
+            << QStringList{"--style", "report", "--export", QStringLiteral("loaded.") + format}
+            << QByteArrayList{"platforms/libqoffscreen.so"};
+}
+
+// The dynamic loader's own account of the files it opened: no image-format
+// plug-in (nor Qt SVG's library with one) on any export, and for the report
+// style's fonts the offscreen platform alone.
+void TestReportExport::reportLoadsOnlyTheOffscreenPlatform()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArrayList, plugins);
+    for (QString &option : options)
+        if (option.startsWith("loaded."))
+            option = m_dir.filePath(option);
+    QProcessEnvironment debug;
+    debug.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    const Run result = run(Program, options, debug);
+    QCOMPARE(result.status, 0);
+    QVERIFY(result.err.contains("file="));
+    QByteArrayList loaded;
+    for (const QByteArray &line : result.err.split('\n')) {
+        const qsizetype at = line.indexOf("/plugins/");
+        if (at >= 0 && line.contains("calling init:"))
+            loaded << line.mid(at + 9).trimmed();
+        if (line.contains("calling init:") && line.contains("libQt6Svg"))
+            loaded << "libQt6Svg";
+    }
+    QCOMPARE(loaded, plugins);
+}
+
+void TestReportExport::failedWriteLeavesNothing_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("report PNG") << QStringList{"--style", "report", "--format", "png"};
+    QTest::newRow("report SVG") << QStringList{"--style", "report", "--format", "svg"};
+    QTest::newRow("report PDF") << QStringList{"--style", "report", "--format", "pdf"};
+    QTest::newRow("screen PDF") << QStringList{"--format", "pdf"};
+}
+
+// Into a folder that is in fact a file: the message names the path, and
+// nothing is written anywhere.
+void TestReportExport::failedWriteLeavesNothing()
+{
+    QFETCH(QStringList, options);
+    QTemporaryDir folder;
+    QFile notAFolder(folder.filePath("notes"));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    const QString path = folder.filePath("notes/figure.out");
+    const Run result = run(Program, options + QStringList{"--export", path});
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.startsWith(path.toLocal8Bit() + ": "), result.err.constData());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes"});
+    QCOMPARE(notAFolder.size(), 0);
+}
+
+QTEST_MAIN(TestReportExport)
+#include "tst_reportexport.moc"

@@ -1,0 +1,192 @@
+#include "soundcontrol.h"
+
+#include "displaylist.h"
+#include "form1.h"
+#include "mainwindow.h"
+#include "picturebox.h"
+#include "picturedescription.h"
+#include "plotmenu.h"
+#include "sound.h"
+#include "soundmessage.h"
+#include "wavwriter.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// As often as a playhead needs to move smoothly to the eye.
+constexpr int PlayheadMilliseconds = 30;
+
+bool plotted(const DisplayList &picture)
+{
+    const auto &ops = picture.operations();
+    return picture.values() && std::any_of(ops.begin(), ops.end(), [](const DrawOperation &op) {
+               return op.kind == DrawOperation::Kind::Line;
+           });
+}
+
+} // namespace
+
+SoundControl::SoundControl(MainWindow *window)
+    : QObject(window), m_window(window), m_form(window->form()),
+      m_menu(window->addMenu(tr("&Sound"))), m_play(new QAction(tr("&Play"), this)),
+      m_stop(new QAction(tr("&Stop"), this)), m_saveSound(new QAction(tr("Save Sound…"), this))
+{
+    m_menu->setToolTipsVisible(true);
+    m_play->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_MediaPlay),
+                          QKeySequence(Qt::Key_MediaTogglePlayPause)});
+    m_stop->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_MediaStop)});
+    m_menu->addAction(m_play);
+    m_menu->addAction(m_stop);
+    PlotMenu *picture = m_form->plotMenu();
+    window->fileMenu()->insertAction(picture->exportPdfAction(), m_saveSound);
+    picture->addMenuAction(m_play);
+    // The keys work while the menus are closed; Escape only while a sound
+    // plays, since Stop is disabled otherwise and the key goes on as before.
+    window->addActions({m_play, m_stop});
+
+    connect(m_play, &QAction::triggered, this, &SoundControl::play);
+    connect(m_stop, &QAction::triggered, this, &SoundControl::stop);
+    connect(m_saveSound, &QAction::triggered, this, &SoundControl::saveSound);
+    connect(m_form, &Form1::pictureChanged, this, &SoundControl::pictureChanged);
+    connect(&m_player, &SoundPlayer::started, this, &SoundControl::started);
+    connect(&m_player, &SoundPlayer::finished, this, [this] { finish(tr("Played to the end")); });
+    connect(&m_player, &SoundPlayer::failed, this,
+            [this](PlayFailure failure, const QString &reason) {
+                finish(playFailureMessage(failure, reason));
+            });
+    connect(&m_playhead, &QTimer::timeout, this, &SoundControl::movePlayhead);
+    m_playhead.setInterval(PlayheadMilliseconds);
+    updateActions();
+}
+
+QString SoundControl::statusText() const
+{
+    return m_status ? m_status->text() : QString();
+}
+
+void SoundControl::updateActions()
+{
+    const bool playing = m_player.isPlaying();
+    const bool canPlay = plotted(m_form->picture());
+    const QString nothing = tr("Nothing is plotted: press Plot first.");
+    m_play->setEnabled(canPlay || playing);
+    m_play->setToolTip(playing   ? tr("Stop the sound")
+                       : canPlay ? tr("Play the plotted waves as sound")
+                                 : nothing);
+    m_stop->setEnabled(playing);
+    m_stop->setToolTip(playing ? tr("Stop the sound") : tr("Nothing is playing."));
+    m_saveSound->setEnabled(canPlay);
+    m_saveSound->setToolTip(canPlay ? tr("Save the plotted waves as a WAV sound") : nothing);
+    for (QAction *action : {m_play, m_stop, m_saveSound})
+        action->setStatusTip(action->toolTip());
+}
+
+void SoundControl::play()
+{
+    if (m_player.isPlaying()) {
+        stop();
+        return;
+    }
+    const auto &values = m_form->picture().values();
+    if (!m_play->isEnabled() || !values)
+        return;
+    Sound sound = Sound::of(*values);
+    const QString note = soundNote(sound, SoundUse::Play);
+    if (!sound.playable()) {
+        say(note);
+        return;
+    }
+    m_playing = playingText(sound, *values);
+    if (!note.isEmpty())
+        m_playing += QStringLiteral(". ") + note;
+    say(m_playing);
+    m_player.play(std::move(sound));
+    updateActions();
+}
+
+void SoundControl::stop()
+{
+    if (!m_player.isPlaying())
+        return;
+    m_player.stop();
+    finish(tr("Stopped"));
+}
+
+void SoundControl::pictureChanged()
+{
+    if (m_player.isPlaying()) {
+        m_player.stop();
+        finish(tr("Stopped: the plot was drawn anew"));
+    }
+    updateActions();
+}
+
+void SoundControl::started()
+{
+    describe(m_playing);
+    movePlayhead();
+    m_playhead.start();
+}
+
+void SoundControl::finish(const QString &text)
+{
+    m_playhead.stop();
+    m_form->Picture1->setPlayhead(std::nullopt);
+    describe(QString());
+    say(text);
+    updateActions();
+}
+
+void SoundControl::movePlayhead()
+{
+    // The plot's horizontal units are the seconds of the sound.
+    const double seconds = std::min(m_player.position(), double(Sound::Seconds));
+    m_form->Picture1->setPlayhead(m_form->picture().scale().toPixel(seconds, 0.0).x());
+}
+
+void SoundControl::say(const QString &text)
+{
+    if (!m_status) {
+        m_status = new QLabel(m_window);
+        m_status->setObjectName(QStringLiteral("soundStatus"));
+        m_window->statusBar()->addWidget(m_status, 1);
+    }
+    m_status->setText(text);
+}
+
+void SoundControl::describe(const QString &playing)
+{
+    QString description = pictureDescription(m_form->picture());
+    if (!playing.isEmpty())
+        description += QLatin1Char(' ') + playing + QLatin1Char('.');
+    m_form->Picture1->setAccessibleDescription(description);
+}
+
+void SoundControl::saveSound()
+{
+    const auto &values = m_form->picture().values();
+    if (!m_saveSound->isEnabled() || !values)
+        return;
+    const Sound sound = Sound::of(*values);
+    const QString note = soundNote(sound, SoundUse::Save);
+    if (!sound.playable()) {
+        say(note);
+        return;
+    }
+    PlotMenu *picture = m_form->plotMenu();
+    const PlotMenu::FileChoice choice = picture->askForFile(
+        tr("Save Sound"), QStringLiteral("waves.wav"), {{tr("WAV sound (*.wav)"), "wav"}});
+    if (choice.path.isEmpty())
+        return;
+    const bool saved = picture->saveFile(
+        choice.path, [&sound](QIODevice &device) { return WavWriter::write(sound, device); });
+    if (saved && !note.isEmpty())
+        say(note);
+}
