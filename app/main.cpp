@@ -63,9 +63,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
+    const SoundControl sound(&window);
     window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
     window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
-    const SoundControl sound(&window);
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
     const int status = QApplication::exec();

@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QList>
 
+#include <png.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -25,6 +27,7 @@ constexpr double LogicalDotsPerInch = 96.0;
 // zlib matches lazily, and compressing takes half as long again (level 6
 // twice as long).
 constexpr int Compression = 35;
+constexpr int ZlibLevel = 3;
 
 // The image as indices into its colours in order of first appearance, or a
 // null image when it has more than a palette holds. Built a run of one
@@ -60,6 +63,67 @@ QImage toPalette(const QImage &rgb)
     }
     indexed.setColorTable(colours);
     return indexed;
+}
+
+// Where libpng's output goes. A failing device is noted rather than
+// reported to libpng, which would have to jump out of its own C code.
+struct Output
+{
+    QIODevice *device;
+    bool failed = false;
+};
+
+void writeData(png_structp png, png_bytep data, png_size_t length)
+{
+    auto *out = static_cast<Output *>(png_get_io_ptr(png));
+    if (!out->failed)
+        out->failed =
+            out->device->write(reinterpret_cast<const char *>(data), static_cast<qint64>(length)) !=
+            static_cast<qint64>(length);
+}
+
+void flushData(png_structp /*png*/) {}
+
+[[noreturn]] void quietError(png_structp png, png_const_charp /*message*/)
+{
+    png_longjmp(png, 1);
+}
+
+void quietWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// Through libpng itself, with every row filtered by its difference from the
+// row above: Qt's writer leaves libpng trying all five filters on every row,
+// which on an antialiased figure of 969 × 600 takes 15 ms where this takes 5
+// and packs it as small. Qt's writer has no setting for it.
+bool writeTrueColour(const QImage &rgb, QIODevice &device)
+{
+    const QImage packed = rgb.convertToFormat(QImage::Format_RGB888);
+    Output out{&device};
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
+    if (png == nullptr)
+        return false;
+    png_infop info = png_create_info_struct(png);
+    // Nothing after this point but plain values: libpng's errors jump back
+    // here, past whatever would have been destroyed on the way.
+    if (info == nullptr || setjmp(png_jmpbuf(png)) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &out, writeData, flushData);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(packed.width()),
+                 static_cast<png_uint_32>(packed.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_pHYs(png, info, static_cast<png_uint_32>(packed.dotsPerMeterX()),
+                 static_cast<png_uint_32>(packed.dotsPerMeterY()), PNG_RESOLUTION_METER);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_level(png, ZlibLevel);
+    png_write_info(png, info);
+    for (int y = 0; y < packed.height(); ++y)
+        png_write_row(png, packed.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return !out.failed;
 }
 
 } // namespace
@@ -104,12 +168,14 @@ bool write(const QImage &image, QIODevice &device)
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
     const QImage indexed = toPalette(rgb);
+    if (indexed.isNull())
+        return writeTrueColour(rgb, device);
     // The format named, so nothing is guessed from the device or its name.
     // Qt still asks every image plug-in whether it would rather write PNG,
     // which is why the headless export runs with no plug-in path.
     QImageWriter writer(&device, QByteArrayLiteral("png"));
     writer.setCompression(Compression);
-    return writer.write(indexed.isNull() ? rgb : indexed);
+    return writer.write(indexed);
 }
 
 } // namespace PngWriter

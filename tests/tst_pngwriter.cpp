@@ -47,6 +47,7 @@ private slots:
     void readsBackTheSamePixels();
     void writesThePicture_data();
     void writesThePicture();
+    void failingDeviceIsReported_data();
     void failingDeviceIsReported();
 };
 
@@ -147,10 +148,22 @@ void TestPngWriter::writesThePicture()
     QCOMPARE(quint8(chunks["IDAT"].at(1)) >> 6, 1);
 }
 
+void TestPngWriter::failingDeviceIsReported_data()
+{
+    QTest::addColumn<QImage>("image");
+    QImage black(64, 64, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QTest::newRow("palette") << black;
+    QImage many(300, 20, QImage::Format_RGB32);
+    for (int x = 0; x < many.width(); ++x)
+        for (int y = 0; y < many.height(); ++y)
+            many.setPixel(x, y, qRgb(x & 0xFF, y * 12, (x >> 8) * 100));
+    QTest::newRow("true colour") << many;
+}
+
 void TestPngWriter::failingDeviceIsReported()
 {
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(Qt::black);
+    QFETCH(QImage, image);
     QFile full(QStringLiteral("/dev/full"));
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         QSKIP("no /dev/full here");

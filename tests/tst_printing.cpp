@@ -139,11 +139,15 @@ void checkReportPage(const QString &path, bool withText)
     QTemporaryDir folder;
     const QImage page = pageImage(path, folder.path());
     QVERIFY(!page.isNull());
-    int white = 0, blue = 0, vermilion = 0;
+    int white = 0;
+    int blue = 0;
+    int vermilion = 0;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QRgb p = page.pixel(x, y);
-            const int r = qRed(p), g = qGreen(p), b = qBlue(p);
+            const int r = qRed(p);
+            const int g = qGreen(p);
+            const int b = qBlue(p);
             white += r > 230 && g > 230 && b > 230;
             blue += r < 80 && g > 70 && g < 160 && b > 130;
             vermilion += r > 170 && g > 50 && g < 140 && b < 80;

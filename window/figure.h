@@ -26,9 +26,8 @@ QSizeF size(FigureStyle style);
 QRectF fitted(QSizeF figure, const QRectF &area);
 
 // Draws the picture in the style so that it fills `target`, in the painter's
-// coordinates: the screen style by the plot area's renderer, scaled, with
-// the layers the picture is shown with; the report style by the report
-// renderer.
+// coordinates: the screen style by the plot area's renderer, scaled, with the
+// layers the picture is shown with; the report style by the report renderer.
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style,
           const PictureLayers &layers = {});
 

@@ -28,16 +28,15 @@ public:
     // The picture changed: shown anew at the next repaint.
     void pictureChanged();
 
-    // Shows the picture with these layers, followed as they change.
-    void setLayers(const PictureLayers &layers);
-    void layersChanged();
-
     // A thin line down the plot area at x logical pixels from its left, the
     // time being heard: drawn over the picture on the screen, never into it
     // (the image, and so Copy Image, stays as it was). None hides it.
     void setPlayhead(std::optional<qreal> x);
     std::optional<qreal> playhead() const { return m_playhead; }
     static constexpr QRgb PlayheadColour = qRgb(0, 191, 255);
+    // Shows the picture with these layers, followed as they change.
+    void setLayers(const PictureLayers &layers);
+    void layersChanged();
 
 signals:
     // Button and shift states as bit masks, the position in current units.
@@ -57,6 +56,6 @@ private:
     PictureLayers m_drawnWith;
     QImage m_image;
     bool m_stale = true;
-    bool m_markersStale = true;
     std::optional<qreal> m_playhead;
+    bool m_markersStale = true;
 };
