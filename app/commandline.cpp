@@ -225,8 +225,15 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     const bool exporting = m_parser.isSet(QStringLiteral("export"));
     if (exporting && m_options.play)
         return fail(tr("--play and --export cannot be used together"));
+    // Without --export they show the window's View ▸ True Curve and Envelope;
+    // a sound has neither, as a WAV has not.
     m_options.layers.trueCurve = m_parser.isSet(QStringLiteral("true-curve"));
     m_options.layers.envelope = m_parser.isSet(QStringLiteral("envelope"));
+    if (m_options.play)
+        for (const char *name : {"true-curve", "envelope"})
+            if (m_parser.isSet(QString::fromLatin1(name)))
+                return fail(tr("--%1 is for a picture or its data, not the sound")
+                                .arg(QLatin1String(name)));
     for (const char *name : {"format", "pixel-ratio", "size"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for --export").arg(QLatin1String(name)));

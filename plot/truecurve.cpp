@@ -332,12 +332,14 @@ private:
                 const double step = turns(m_w1.omega * TwoPi / m_beatOmega);
                 double nearest = 1.0;
                 double closest = first;
-                constexpr double MostPeaks = 4096.0;
-                for (double k = first; k <= std::min(last, first + MostPeaks); k += 1.0) {
+                // Counted apart from k: far enough out, k + 1 is k again.
+                constexpr int MostPeaks = 4096;
+                const int peaks = static_cast<int>(std::min(last - first, double(MostPeaks)));
+                for (int n = 0; n <= peaks; ++n) {
                     const double off = std::min(x, 1.0 - x);
                     if (off < nearest) {
                         nearest = off;
-                        closest = k;
+                        closest = first + n;
                     }
                     x += step;
                     if (x >= 1.0)

@@ -233,6 +233,9 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.wav", "--true-curve"} << 2 << ""
         << "--true-curve is for a picture or its data"
         << "";
+    QTest::newRow("envelope for the sound played") << QStringList{"--play", "--envelope"} << 2 << ""
+                                                   << "--envelope is for a picture or its data"
+                                                   << "";
     QTest::newRow("no sound out of hearing")
         << QStringList{"--frequency2", "25000", "--export", "g.wav"} << 1 << ""
         << "Not saved: "

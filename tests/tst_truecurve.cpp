@@ -347,6 +347,13 @@ void TestTrueCurve::curvesOfAPlot()
     QCOMPARE(int(both->sum.size()), 969);
     QCOMPARE(int(both->envelope.size()), 969);
 
+    // Far beyond what any pixel can show, and beyond counting peaks one by
+    // one (k + 1 is k there), the columns still come, within the amplitudes.
+    const auto absurd = TrueCurve::curvesOf(bothWaves(1e200, 3e200, 0.3, 1, 1), columns, 0.01);
+    QVERIFY(absurd);
+    for (const Range &r : absurd->sum)
+        QVERIFY(r.low >= -2.0 && r.low <= r.high && r.high <= 2.0);
+
     // Plotted up to 9.95 s, yet beyond doubles at 10 s: no true curve.
     const double f = std::numeric_limits<double>::max() / (Module1::AngularFactor * 9.99);
     QVERIFY(!TrueCurve::curvesOf({1, f, 1, 1, 0, true, false}, columns, 0.01));
