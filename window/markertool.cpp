@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-MarkerTool::MarkerTool(Form1 *form) : QObject(form), m_form(form)
+MarkerTool::MarkerTool(Form1 *form) : QObject(form), m_form(form), m_plot(form->Picture1)
 {
-    m_form->Picture1->installEventFilter(this);
+    m_plot->installEventFilter(this);
 }
 
 bool MarkerTool::canMark() const
@@ -121,7 +121,8 @@ bool MarkerTool::key(int key, Qt::KeyboardModifiers modifiers)
 
 bool MarkerTool::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_form->Picture1)
+    QObject *plot = m_plot;
+    if (watched != plot)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {

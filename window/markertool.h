@@ -8,6 +8,7 @@
 #include <optional>
 
 class Form1;
+class QWidget;
 
 // The two measuring markers on the plot area, once a plot is drawn. Shift+
 // click puts down A, then B, then moves the nearer; a marker's line can be
@@ -51,6 +52,10 @@ private:
     bool key(int key, Qt::KeyboardModifiers modifiers);
 
     Form1 *m_form;
+    // The plot area, kept apart from the window: while the window is being
+    // destroyed, events still reach the filter, and the window's own members
+    // may no longer be read.
+    QWidget *m_plot;
     char m_picked = 'A';
     std::optional<char> m_dragging;
     std::optional<QPointF> m_pointer; // where the pointer last was over the plot
