@@ -1,5 +1,7 @@
 #include "svgpaintdevice.h"
 
+#include "svgdocument.h"
+
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QXmlStreamWriter>
@@ -22,10 +24,7 @@ QString number(qreal value)
 
 QString colourText(const QColor &c)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(c.red(), 2, 16, QLatin1Char('0'))
-        .arg(c.green(), 2, 16, QLatin1Char('0'))
-        .arg(c.blue(), 2, 16, QLatin1Char('0'));
+    return SvgDocument::colour(c.red(), c.green(), c.blue());
 }
 
 QString pathData(const QPainterPath &path)
@@ -67,18 +66,7 @@ public:
 
     bool begin(QPaintDevice * /*device*/) override
     {
-        const QString width = QString::number(m_size.width());
-        const QString height = QString::number(m_size.height());
-        m_xml.setAutoFormatting(true);
-        m_xml.setAutoFormattingIndent(1);
-        m_xml.writeStartDocument();
-        m_xml.writeStartElement(QStringLiteral("svg"));
-        m_xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-        m_xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-        m_xml.writeAttribute(QStringLiteral("width"), width);
-        m_xml.writeAttribute(QStringLiteral("height"), height);
-        m_xml.writeAttribute(QStringLiteral("viewBox"),
-                             QStringLiteral("0 0 %1 %2").arg(width, height));
+        SvgDocument::begin(m_xml, m_size);
         return true;
     }
 

@@ -4,6 +4,7 @@
 #include "paintitems.h"
 #include "picturelayers.h"
 #include "reportrenderer.h"
+#include "svgdocument.h"
 #include "svgpaintdevice.h"
 
 #include <QIODevice>
@@ -26,10 +27,7 @@ QString number(double value)
 
 QString colourText(ColorWord c)
 {
-    return QStringLiteral("#%1%2%3")
-        .arg(redOf(c), 2, 16, QLatin1Char('0'))
-        .arg(greenOf(c), 2, 16, QLatin1Char('0'))
-        .arg(blueOf(c), 2, 16, QLatin1Char('0'));
+    return SvgDocument::colour(redOf(c), greenOf(c), blueOf(c));
 }
 
 QString pointsText(const std::vector<QPointF> &points)
@@ -56,15 +54,7 @@ bool write(const ExportPicture &picture, QIODevice &device)
     const QString width = QString::number(picture.logicalSize.width());
     const QString height = QString::number(picture.logicalSize.height());
     QXmlStreamWriter xml(&device);
-    xml.setAutoFormatting(true);
-    xml.setAutoFormattingIndent(1);
-    xml.writeStartDocument();
-    xml.writeStartElement(QStringLiteral("svg"));
-    xml.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
-    xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
-    xml.writeAttribute(QStringLiteral("width"), width);
-    xml.writeAttribute(QStringLiteral("height"), height);
-    xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(width, height));
+    SvgDocument::begin(xml, picture.logicalSize);
     // The image has no antialiasing; asking for none keeps a rendering on
     // the same pixels.
     xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
