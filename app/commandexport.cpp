@@ -5,6 +5,7 @@
 #include "options.h"
 #include "plotmessage.h"
 #include "plotsurface.h"
+#include "reportfonts.h"
 #include "safefile.h"
 #include "sound.h"
 #include "soundmessage.h"
@@ -54,6 +55,7 @@ public:
     {
         for (std::size_t i = 0; i < m_arguments.size(); ++i)
             m_argv[i] = m_arguments[i].data();
+        useReportFontFile();
         previousHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
         m_application = std::make_unique<QGuiApplication>(m_argc, m_argv.data());
         qInstallMessageHandler(previousHandler);

@@ -6,14 +6,17 @@
 #include "module1.h"
 #include "picturerenderer.h"
 #include "plotsurface.h"
+#include "reportfonts.h"
 #include "wavesettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fontconfig/fontconfig.h>
 #include <link.h>
 
 namespace {
@@ -45,6 +48,8 @@ private slots:
     void writes();
     void trueCurveIsTheRenderersPicture();
     void refusalWritesNothing();
+    void reportFonts_data();
+    void reportFonts();
     // Last, so that whatever the exports loaded is counted too.
     void loadsNoWidgets();
 
@@ -138,6 +143,58 @@ void TestHeadlessExport::refusalWritesNothing()
     const QString path = m_dir.filePath("refused.png");
     QCOMPARE(exportWith({"--amplitude1", "0", "--wave2", "off", "--export", path}), 1);
     QVERIFY(!QFile::exists(path));
+}
+
+void TestHeadlessExport::reportFonts_data()
+{
+    QTest::addColumn<QByteArray>("variable"); // set for the case, or empty
+    QTest::addColumn<bool>("fileAlone");
+
+    QTest::newRow("found in the data folders") << QByteArray() << true;
+    QTest::newRow("the user's own configuration") << QByteArray("FONTCONFIG_FILE") << false;
+    QTest::newRow("not in the data folders") << QByteArray("XDG_DATA_DIRS") << false;
+}
+
+// Where the family's file is found, fontconfig knows that file and no other
+// font; elsewhere fontconfig is left alone, and the text is set all the same.
+void TestHeadlessExport::reportFonts()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(bool, fileAlone);
+
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    if (!variable.isEmpty()) {
+        qputenv(variable, variable == "FONTCONFIG_FILE" ? QByteArray("/etc/fonts/fonts.conf")
+                                                        : QFile::encodeName(empty.path()));
+        if (variable == "XDG_DATA_DIRS")
+            qputenv("XDG_DATA_HOME", QFile::encodeName(empty.path()));
+    }
+    const auto restore = qScopeGuard([] {
+        qunsetenv("FONTCONFIG_FILE");
+        qunsetenv("XDG_DATA_DIRS");
+        qunsetenv("XDG_DATA_HOME");
+    });
+
+    QCOMPARE(useReportFontFile(), fileAlone);
+    if (fileAlone) {
+        FcConfig *config = FcConfigGetCurrent();
+        const FcFontSet *system = FcConfigGetFonts(config, FcSetSystem);
+        QVERIFY(!system || system->nfont == 0);
+        const FcFontSet *added = FcConfigGetFonts(config, FcSetApplication);
+        QVERIFY(added && added->nfont == 1);
+        FcChar8 *family = nullptr;
+        QCOMPARE(FcPatternGetString(added->fonts[0], FC_FAMILY, 0, &family), FcResultMatch);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(family)), QByteArray("Liberation Sans"));
+    }
+
+    const QString path = m_dir.filePath("fonts.pdf");
+    QCOMPARE(exportWith({"--style", "report", "--export", path}), 0);
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray pdf = written.readAll();
+    QVERIFY(pdf.contains("+LiberationSans"));
+    QVERIFY(pdf.contains("/FontFile2"));
 }
 
 // Linked with --no-as-needed, so that a widgets library anywhere in the
