@@ -311,11 +311,22 @@ void PlotMenu::print()
 {
     if (!m_print->isEnabled())
         return;
-    Printing::Module *module = printingModule();
-    if (!module)
+    if (Printing::Module *module = printingModule())
+        finishPrinting(module->print(m_form, QString::fromLatin1(Form1::Caption), pagePainter(),
+                                     m_choosePrinter));
+}
+
+void PlotMenu::printPreview()
+{
+    if (!m_printPreview->isEnabled())
         return;
-    const Printing::Outcome outcome =
-        module->print(m_form, QString::fromLatin1(Form1::Caption), pagePainter(), m_choosePrinter);
+    if (Printing::Module *module = printingModule())
+        finishPrinting(module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter(),
+                                       m_choosePrinter));
+}
+
+void PlotMenu::finishPrinting(const Printing::Outcome &outcome)
+{
     using Kind = Printing::Outcome::Kind;
     switch (outcome.kind) {
     case Kind::Printed:
@@ -335,14 +346,6 @@ void PlotMenu::print()
                                 .arg(outcome.printer));
         break;
     }
-}
-
-void PlotMenu::printPreview()
-{
-    if (!m_printPreview->isEnabled())
-        return;
-    if (Printing::Module *module = printingModule())
-        module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter());
 }
 
 bool PlotMenu::saveFile(const QString &path, const SafeFile::Writer &writer)
