@@ -7,6 +7,8 @@
 #include <QPrinterInfo>
 #include <QPrintPreviewDialog>
 
+#include <cups/cups.h>
+
 namespace {
 
 using Kind = Printing::Outcome::Kind;
@@ -45,9 +47,7 @@ Printing::Outcome send(QPrinter &printer, const Printing::PagePainter &paint)
         outcome.resolution = printer.resolution();
         return outcome;
     }
-    // Qt hands the job to CUPS only as the painter ends, and does not say
-    // whether CUPS took it: a printer that went away while a dialog was open
-    // is caught here.
+    // A printer that went away while a dialog was open.
     if (QPrinterInfo::printerInfo(outcome.printer).isNull()) {
         outcome.kind = Kind::PrinterMissing;
         return outcome;
@@ -59,8 +59,15 @@ Printing::Outcome send(QPrinter &printer, const Printing::PagePainter &paint)
     }
     paint(painter, printableArea(printer));
     const bool ended = painter.end();
-    outcome.kind =
-        ended && printer.printerState() != QPrinter::Error ? Kind::Printed : Kind::PrinterFailed;
+    // Qt hands the job to CUPS as the painter ends and drops CUPS's answer,
+    // which libcups keeps for the thread: a queue that refuses jobs, or
+    // went away since the check above, shows there.
+    const bool refused = cupsLastError() > IPP_STATUS_OK_CONFLICTING;
+    if (refused)
+        outcome.reason = QString::fromLocal8Bit(cupsLastErrorString());
+    outcome.kind = ended && !refused && printer.printerState() != QPrinter::Error
+                       ? Kind::Printed
+                       : Kind::PrinterFailed;
     return outcome;
 }
 

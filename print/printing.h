@@ -37,6 +37,7 @@ struct Outcome
     };
     Kind kind = Kind::Cancelled;
     QString printer;       // the printer's name
+    QString reason;        // PrinterFailed: what the print system said, if anything
     QString file;          // ToFile: the file asked for
     QPageLayout layout;    // ToFile: the page chosen
     int resolution = 1200; // ToFile: dots per inch

@@ -243,8 +243,8 @@ private slots:
     void programFindsItsModule();
     void printsOnARealQueue();
     void previewPrintsThePagePrintPrints();
-    void printerThatWentAwayIsNamed_data();
-    void printerThatWentAwayIsNamed();
+    void printerThatCannotTakeThePageIsNamed_data();
+    void printerThatCannotTakeThePageIsNamed();
     void cancelledPrintDoesNothing();
     void previewShowsOnePage();
     void previewStaysOpenWhenPrintIsCancelled();
@@ -420,36 +420,55 @@ void TestPrinting::previewPrintsThePagePrintPrints()
     QVERIFY(pageImage(previewed, folder.path()) == page);
 }
 
-void TestPrinting::printerThatWentAwayIsNamed_data()
+void TestPrinting::printerThatCannotTakeThePageIsNamed_data()
 {
     QTest::addColumn<Route>("route");
-    QTest::newRow("File ▸ Print") << Route::Print;
-    QTest::newRow("the preview's Print") << Route::Preview;
+    QTest::addColumn<bool>("removed");    // while choosing; else it refuses jobs
+    QTest::addColumn<QString>("message"); // after "The printer NAME "
+    const QString gone = "is not available; nothing was printed.";
+    // What CUPS said comes in brackets, naming the queue.
+    const QString refused = "did not take the picture (";
+    QTest::newRow("removed while choosing, File ▸ Print") << Route::Print << true << gone;
+    QTest::newRow("removed while choosing, the preview's Print") << Route::Preview << true << gone;
+    QTest::newRow("refusing jobs, File ▸ Print") << Route::Print << false << refused;
+    QTest::newRow("refusing jobs, the preview's Print") << Route::Preview << false << refused;
 }
 
-void TestPrinting::printerThatWentAwayIsNamed()
+// A printer that is there when chosen but cannot take the page: the message
+// names it, nothing is printed, and the status bar claims nothing.
+// Qt says nothing of a job CUPS refused; the module asks libcups.
+void TestPrinting::printerThatCannotTakeThePageIsNamed()
 {
     QFETCH(Route, route);
+    QFETCH(bool, removed);
+    QFETCH(QString, message);
     REQUIRE_CUPS();
     plot();
-    const QString gone = qEnvironmentVariable("WAVE_PRINTER") + "-gone";
-    QVERIFY(output("lpadmin", {"-p", gone, "-E", "-v", "cups-pdf:/" + gone, "-P",
+    const QString name = qEnvironmentVariable("WAVE_PRINTER") + (removed ? "-gone" : "-refusing");
+    QVERIFY(output("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/" + name, "-P",
                                "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"}));
-    const QStringList before = filesIn(qEnvironmentVariable("WAVE_PRINTED"));
+    const auto removeQueue = qScopeGuard([&name, removed] {
+        if (!removed)
+            output("lpadmin", {"-x", name});
+    });
+    if (!removed)
+        QVERIFY(output("cupsreject", {name}));
     printWith(
-        [&gone](QPrinter &target, QWidget *) {
-            target.setPrinterName(gone);
+        [&name, removed](QPrinter &target, QWidget *) {
+            target.setPrinterName(name);
             // While the dialog is open the printer is taken away.
-            output("lpadmin", {"-x", gone});
+            if (removed)
+                output("lpadmin", {"-x", name});
             return true;
         },
         route);
     QCOMPARE(m_warnings.size(), 1);
-    QVERIFY2(m_warnings[0].contains("printer " + gone + " is not available"),
+    QVERIFY2(m_warnings[0].startsWith("The printer " + name + " " + message) &&
+                 m_warnings[0].count(name) == (removed ? 1 : 2),
              qPrintable(m_warnings[0]));
     QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     QTest::qWait(500);
-    QCOMPARE(filesIn(qEnvironmentVariable("WAVE_PRINTED")), before);
+    QCOMPARE(filesIn(qEnvironmentVariable("WAVE_PRINTED")), QStringList());
 }
 
 void TestPrinting::cancelledPrintDoesNothing()

@@ -325,6 +325,18 @@ void PlotMenu::printPreview()
                                        m_choosePrinter));
 }
 
+namespace {
+
+// CUPS's sentence, to stand inside another.
+QString withoutFullStop(QString reason)
+{
+    while (reason.endsWith(u'.'))
+        reason.chop(1);
+    return reason;
+}
+
+} // namespace
+
 void PlotMenu::finishPrinting(const Printing::Outcome &outcome)
 {
     using Kind = Printing::Outcome::Kind;
@@ -342,8 +354,12 @@ void PlotMenu::finishPrinting(const Printing::Outcome &outcome)
             tr("The printer %1 is not available; nothing was printed.").arg(outcome.printer));
         break;
     case Kind::PrinterFailed:
-        m_form->showWarning(tr("The printer %1 did not take the picture; nothing was printed.")
-                                .arg(outcome.printer));
+        m_form->showWarning(
+            outcome.reason.isEmpty()
+                ? tr("The printer %1 did not take the picture; nothing was printed.")
+                      .arg(outcome.printer)
+                : tr("The printer %1 did not take the picture (%2); nothing was printed.")
+                      .arg(outcome.printer, withoutFullStop(outcome.reason)));
         break;
     }
 }
