@@ -37,6 +37,7 @@ struct Outcome
     };
     Kind kind = Kind::Cancelled;
     QString printer;       // the printer's name
+    QString reason;        // PrinterFailed: what the print system said, if anything
     QString file;          // ToFile: the file asked for
     QPageLayout layout;    // ToFile: the page chosen
     int resolution = 1200; // ToFile: dots per inch
@@ -49,8 +50,12 @@ public:
     // One page, titled `title` in the printer's queue.
     virtual Outcome print(QWidget *parent, const QString &title, const PagePainter &paint,
                           const PrinterChooser &choose) = 0;
-    // Qt's preview dialog, from which the page can be printed too.
-    virtual void preview(QWidget *parent, const QString &title, const PagePainter &paint) = 0;
+    // Qt's preview dialog. Its Print button chooses the printer as print()
+    // does, and what it prints goes the same way: a file is handed back to
+    // the program, a printer is checked for and then given the page. The
+    // preview closes once a printer is chosen, Cancelled when closed without.
+    virtual Outcome preview(QWidget *parent, const QString &title, const PagePainter &paint,
+                            const PrinterChooser &choose) = 0;
 };
 
 // The name of the module's one entry point: a function taking nothing and

@@ -21,7 +21,7 @@ for argument in "$@"; do
 done
 
 packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev
-          libfontconfig-dev fonts-liberation libpulse-dev)
+          libfontconfig-dev fonts-liberation libpulse-dev libcups2-dev)
 options=(-DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 if [[ $tests == yes ]]; then
     packages+=(xvfb xauth xdotool locales clang libclang-rt-14-dev clang-tidy clang-format valgrind

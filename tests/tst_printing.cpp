@@ -8,9 +8,11 @@
 #include "plotmenu.h"
 #include "printingmodule.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -18,10 +20,13 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // In the test function itself, so that a skip or a failure ends it: without
 // the test's own CUPS nothing may be printed, least of all on the machine's.
@@ -167,7 +172,64 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);
 }
 
+// Moves the file cups-pdf writes for the job just sent, once the job has
+// been through the filters, to `path`, and returns it: cups-pdf names the
+// file after the job's title, so the next job would write over it. Empty
+// unless exactly one came (its folder is emptied before each test).
+QString takePrinted(const QString &path)
+{
+    const QString printed = qEnvironmentVariable("WAVE_PRINTED");
+    const QString printer = qEnvironmentVariable("WAVE_PRINTER");
+    QStringList files;
+    const auto done = [&] {
+        files = filesIn(printed);
+        return !files.isEmpty() &&
+               output("lpstat", {"-o", printer}).value_or("-").trimmed().isEmpty();
+    };
+    if (!QTest::qWaitFor(done, 60'000) || files.size() != 1)
+        return {};
+    return QFile::rename(QDir(printed).filePath(files[0]), path) ? path : QString();
+}
+
+// The preview dialog's Print button, as Qt lays it out in its toolbar.
+QWidget *printButtonOf(QPrintPreviewDialog *dialog)
+{
+    const QString caption = QPrintPreviewDialog::tr("Print");
+    for (QAction *action : dialog->findChildren<QAction *>()) {
+        if (action->text() != caption)
+            continue;
+        for (QToolBar *toolBar : dialog->findChildren<QToolBar *>())
+            if (QWidget *button = toolBar->widgetForAction(action))
+                return button;
+    }
+    return nullptr;
+}
+
+// The preview as the user sees it, once it shows the page; null if it does
+// not come.
+QPrintPreviewDialog *openPreview()
+{
+    QPrintPreviewDialog *dialog = nullptr;
+    const auto shown = [&dialog] {
+        dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        auto *preview = dialog ? dialog->findChild<QPrintPreviewWidget *>() : nullptr;
+        return preview && preview->pageCount() > 0;
+    };
+    return QTest::qWaitFor(shown, 10'000) ? dialog : nullptr;
+}
+
+// Where the page goes: Export PDF…'s file dialog, or a printer (or file)
+// chosen through Print… or through the preview's Print.
+enum class Route
+{
+    Export,
+    Print,
+    Preview
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Route)
 
 class TestPrinting : public QObject
 {
@@ -180,9 +242,12 @@ private slots:
     void moduleIsLoadedOnlyToPrint();
     void programFindsItsModule();
     void printsOnARealQueue();
-    void printerThatWentAwayIsNamed();
+    void previewPrintsThePagePrintPrints();
+    void printerThatCannotTakeThePageIsNamed_data();
+    void printerThatCannotTakeThePageIsNamed();
     void cancelledPrintDoesNothing();
     void previewShowsOnePage();
+    void previewStaysOpenWhenPrintIsCancelled();
     void pdfIsWrittenWhole_data();
     void pdfIsWrittenWhole();
     void saveImageWritesPdfWhenAsked_data();
@@ -193,9 +258,10 @@ private slots:
 
 private:
     void plot();
-    // Prints with the chooser given in place of the print dialog.
-    void printWith(const Printing::PrinterChooser &chooser);
-    void writePdf(bool throughPrintDialog, const QString &path);
+    // Prints with the chooser given in place of the print dialog, from
+    // File ▸ Print… or from the preview's Print button.
+    void printWith(const Printing::PrinterChooser &chooser, Route route = Route::Print);
+    void writePdf(Route route, const QString &path);
 
     std::unique_ptr<MainWindow> m_window;
     PlotMenu *m_menu = nullptr;
@@ -205,6 +271,11 @@ private:
 
 void TestPrinting::init()
 {
+    if (qEnvironmentVariableIsSet("WAVE_PRINTED")) {
+        QDir printed(qEnvironmentVariable("WAVE_PRINTED"));
+        for (const QString &file : filesIn(printed.path()))
+            printed.remove(file);
+    }
     m_warnings.clear();
     m_answer = {};
     m_window = std::make_unique<MainWindow>();
@@ -230,10 +301,39 @@ void TestPrinting::plot()
     QVERIFY(m_warnings.isEmpty());
 }
 
-void TestPrinting::printWith(const Printing::PrinterChooser &chooser)
+void TestPrinting::printWith(const Printing::PrinterChooser &chooser, Route route)
 {
     m_menu->setPrinterChooser(chooser);
-    m_menu->printAction()->trigger();
+    if (route != Route::Preview) {
+        m_menu->printAction()->trigger();
+        return;
+    }
+    bool clicked = false;
+    bool askedByQt = false;
+    QTimer::singleShot(0, this, [&clicked, &askedByQt] {
+        QPrintPreviewDialog *dialog = openPreview();
+        QWidget *button = dialog ? printButtonOf(dialog) : nullptr;
+        QVERIFY(button);
+        // Qt's own Print would ask with its print dialog, not the chooser.
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, &watch, [&askedByQt] {
+            if (auto *asking = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                askedByQt = true;
+                asking->reject();
+            }
+        });
+        watch.start(50);
+        QTest::mouseClick(button, Qt::LeftButton);
+        clicked = true;
+        // Whatever became of the page, the preview has closed.
+        if (dialog->isVisible()) {
+            dialog->reject();
+            QFAIL("the preview stayed open after printing");
+        }
+    });
+    m_menu->printPreviewAction()->trigger();
+    QVERIFY2(clicked, "the preview's Print button was not clicked");
+    QVERIFY2(!askedByQt, "the preview printed through Qt's own Print");
 }
 
 // The program itself, started as a user would: Qt's print support is not
@@ -279,47 +379,96 @@ void TestPrinting::printsOnARealQueue()
     REQUIRE_CUPS();
     plot();
     const QString printer = qEnvironmentVariable("WAVE_PRINTER");
-    const QString printed = qEnvironmentVariable("WAVE_PRINTED");
-    const QStringList before = filesIn(printed);
     printWith([&printer](QPrinter &target, QWidget *) {
         target.setPrinterName(printer);
         return true;
     });
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(m_window->statusBar()->currentMessage(), "Sent to the printer " + printer);
-
-    // cups-pdf writes the page once the job has been through the filters.
-    QStringList now;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (now = filesIn(printed)).size() > before.size() &&
-            output("lpstat", {"-o", printer}).value_or("-").trimmed().isEmpty(),
-        60'000);
-    QCOMPARE(now.size(), before.size() + 1);
-    for (const QString &file : now)
-        if (!before.contains(file))
-            checkReportPage(QDir(printed).filePath(file), false);
+    QTemporaryDir folder;
+    const QString page = takePrinted(folder.filePath("printed.pdf"));
+    QVERIFY(!page.isEmpty());
+    checkReportPage(page, false);
 }
 
-void TestPrinting::printerThatWentAwayIsNamed()
+// The preview's Print button goes the way Print… does: the same page comes
+// out of the queue.
+void TestPrinting::previewPrintsThePagePrintPrints()
 {
     REQUIRE_CUPS();
     plot();
-    const QString gone = qEnvironmentVariable("WAVE_PRINTER") + "-gone";
-    QVERIFY(output("lpadmin", {"-p", gone, "-E", "-v", "cups-pdf:/" + gone, "-P",
-                               "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"}));
-    const QStringList before = filesIn(qEnvironmentVariable("WAVE_PRINTED"));
-    printWith([&gone](QPrinter &target, QWidget *) {
-        target.setPrinterName(gone);
-        // While the dialog is open the printer is taken away.
-        output("lpadmin", {"-x", gone});
+    const QString printer = qEnvironmentVariable("WAVE_PRINTER");
+    const auto toQueue = [&printer](QPrinter &target, QWidget *) {
+        target.setPrinterName(printer);
         return true;
+    };
+    QTemporaryDir folder;
+    printWith(toQueue);
+    const QString printed = takePrinted(folder.filePath("print.pdf"));
+    QVERIFY(!printed.isEmpty());
+
+    m_window->statusBar()->clearMessage();
+    printWith(toQueue, Route::Preview);
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    QCOMPARE(m_window->statusBar()->currentMessage(), "Sent to the printer " + printer);
+    const QString previewed = takePrinted(folder.filePath("preview.pdf"));
+    QVERIFY(!previewed.isEmpty());
+    checkReportPage(previewed, false);
+    QCOMPARE(pdfInfo(previewed).value("Page size"), pdfInfo(printed).value("Page size"));
+    const QImage page = pageImage(printed, folder.path());
+    QVERIFY(!page.isNull());
+    QVERIFY(pageImage(previewed, folder.path()) == page);
+}
+
+void TestPrinting::printerThatCannotTakeThePageIsNamed_data()
+{
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<bool>("removed");    // while choosing; else it refuses jobs
+    QTest::addColumn<QString>("message"); // after "The printer NAME "
+    const QString gone = "is not available; nothing was printed.";
+    // What CUPS said comes in brackets, naming the queue.
+    const QString refused = "did not take the picture (";
+    QTest::newRow("removed while choosing, File ▸ Print") << Route::Print << true << gone;
+    QTest::newRow("removed while choosing, the preview's Print") << Route::Preview << true << gone;
+    QTest::newRow("refusing jobs, File ▸ Print") << Route::Print << false << refused;
+    QTest::newRow("refusing jobs, the preview's Print") << Route::Preview << false << refused;
+}
+
+// A printer that is there when chosen but cannot take the page: the message
+// names it, nothing is printed, and the status bar claims nothing.
+// Qt says nothing of a job CUPS refused; the module asks libcups.
+void TestPrinting::printerThatCannotTakeThePageIsNamed()
+{
+    QFETCH(Route, route);
+    QFETCH(bool, removed);
+    QFETCH(QString, message);
+    REQUIRE_CUPS();
+    plot();
+    const QString name = qEnvironmentVariable("WAVE_PRINTER") + (removed ? "-gone" : "-refusing");
+    QVERIFY(output("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/" + name, "-P",
+                               "/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd"}));
+    const auto removeQueue = qScopeGuard([&name, removed] {
+        if (!removed)
+            output("lpadmin", {"-x", name});
     });
+    if (!removed)
+        QVERIFY(output("cupsreject", {name}));
+    printWith(
+        [&name, removed](QPrinter &target, QWidget *) {
+            target.setPrinterName(name);
+            // While the dialog is open the printer is taken away.
+            if (removed)
+                output("lpadmin", {"-x", name});
+            return true;
+        },
+        route);
     QCOMPARE(m_warnings.size(), 1);
-    QVERIFY2(m_warnings[0].contains("printer " + gone + " is not available"),
+    QVERIFY2(m_warnings[0].startsWith("The printer " + name + " " + message) &&
+                 m_warnings[0].count(name) == (removed ? 1 : 2),
              qPrintable(m_warnings[0]));
     QCOMPARE(m_window->statusBar()->currentMessage(), QString());
     QTest::qWait(500);
-    QCOMPARE(filesIn(qEnvironmentVariable("WAVE_PRINTED")), before);
+    QCOMPARE(filesIn(qEnvironmentVariable("WAVE_PRINTED")), QStringList());
 }
 
 void TestPrinting::cancelledPrintDoesNothing()
@@ -353,43 +502,75 @@ void TestPrinting::previewShowsOnePage()
     QVERIFY(m_warnings.isEmpty());
 }
 
-void TestPrinting::writePdf(bool throughPrintDialog, const QString &path)
+// The preview's Print asks with Qt's own print dialog; cancelled, it leaves
+// the preview open, and nothing is printed or said.
+void TestPrinting::previewStaysOpenWhenPrintIsCancelled()
 {
-    if (!throughPrintDialog) {
+    plot();
+    bool asked = false;
+    bool stayed = false;
+    QTimer::singleShot(0, this, [&] {
+        QPrintPreviewDialog *dialog = openPreview();
+        QWidget *button = dialog ? printButtonOf(dialog) : nullptr;
+        QVERIFY(button);
+        QTimer::singleShot(0, this, [&asked] {
+            QPrintDialog *printDialog = nullptr;
+            QTRY_VERIFY(printDialog =
+                            qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()));
+            asked = true;
+            printDialog->reject();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+        stayed = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+        dialog->reject();
+    });
+    m_menu->printPreviewAction()->trigger();
+    QVERIFY(asked);
+    QVERIFY(stayed);
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QString());
+}
+
+void TestPrinting::writePdf(Route route, const QString &path)
+{
+    if (route == Route::Export) {
         m_answer = {path, 0};
         m_menu->exportPdfAction()->trigger();
         return;
     }
-    printWith([&path](QPrinter &target, QWidget *) {
-        target.setOutputFormat(QPrinter::PdfFormat);
-        target.setOutputFileName(path);
-        return true;
-    });
+    printWith(
+        [&path](QPrinter &target, QWidget *) {
+            target.setOutputFormat(QPrinter::PdfFormat);
+            target.setOutputFileName(path);
+            return true;
+        },
+        route);
 }
 
 void TestPrinting::pdfIsWrittenWhole_data()
 {
-    QTest::addColumn<bool>("throughPrintDialog");
-    QTest::newRow("File ▸ Export PDF") << false;
-    QTest::newRow("a file chosen in the print dialog") << true;
+    QTest::addColumn<Route>("route");
+    QTest::newRow("File ▸ Export PDF") << Route::Export;
+    QTest::newRow("a file chosen in the print dialog") << Route::Print;
+    QTest::newRow("a file chosen from the preview") << Route::Preview;
 }
 
 void TestPrinting::pdfIsWrittenWhole()
 {
-    QFETCH(bool, throughPrintDialog);
+    QFETCH(Route, route);
     plot();
     QTemporaryDir folder;
     const QString path = folder.filePath("waves.pdf");
-    writePdf(throughPrintDialog, path);
+    writePdf(route, path);
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(filesIn(folder.path()), QStringList{"waves.pdf"});
     QCOMPARE(m_window->statusBar()->currentMessage(), "Saved " + path);
     // Export PDF follows the View menu's style, the screen's at first; what
     // goes through the print dialog is a page, in the report style.
-    if (throughPrintDialog)
-        checkReportPage(path, true);
-    else
+    if (route == Route::Export)
         checkScreenPage(path, true);
+    else
+        checkReportPage(path, true);
     // Vectors: the curves are paths, not one picture of them.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -427,24 +608,24 @@ void TestPrinting::saveImageWritesPdfWhenAsked()
 
 void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing_data()
 {
-    QTest::addColumn<bool>("throughPrintDialog");
+    QTest::addColumn<Route>("route");
     QTest::addColumn<QString>("path"); // in the test's folder, unless absolute
     QTest::addColumn<QString>("reason");
-    QTest::newRow("export into a missing folder") << false << "missing/waves.pdf"
-                                                  << "No such file or directory";
-    QTest::newRow("print into a missing folder") << true << "missing/waves.pdf"
-                                                 << "No such file or directory";
-    QTest::newRow("export onto a full disk") << false << "/dev/full"
-                                             << "No space left on device";
-    QTest::newRow("print onto a full disk") << true << "/dev/full"
-                                            << "No space left on device";
-    QTest::newRow("export over a folder") << false << "folder"
-                                          << "Is a directory";
+    const std::array<std::pair<const char *, Route>, 3> routes{
+        {{"export", Route::Export}, {"print", Route::Print}, {"preview", Route::Preview}}};
+    for (const auto &[name, route] : routes) {
+        QTest::addRow("%s into a missing folder", name) << route << "missing/waves.pdf"
+                                                        << "No such file or directory";
+        QTest::addRow("%s onto a full disk", name) << route << "/dev/full"
+                                                   << "No space left on device";
+        QTest::addRow("%s over a folder", name) << route << "folder"
+                                                << "Is a directory";
+    }
 }
 
 void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing()
 {
-    QFETCH(bool, throughPrintDialog);
+    QFETCH(Route, route);
     QFETCH(QString, path);
     QFETCH(QString, reason);
     if (path == "/dev/full" && !QFile::exists(path))
@@ -453,7 +634,7 @@ void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing()
     QTemporaryDir folder;
     QVERIFY(QDir(folder.path()).mkdir("folder"));
     const QString target = QDir::isAbsolutePath(path) ? path : folder.filePath(path);
-    writePdf(throughPrintDialog, target);
+    writePdf(route, target);
     QCOMPARE(m_warnings.size(), 1);
     QVERIFY2(m_warnings[0].contains(QDir::toNativeSeparators(target)) &&
                  m_warnings[0].contains(reason),

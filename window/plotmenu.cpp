@@ -311,11 +311,34 @@ void PlotMenu::print()
 {
     if (!m_print->isEnabled())
         return;
-    Printing::Module *module = printingModule();
-    if (!module)
+    if (Printing::Module *module = printingModule())
+        finishPrinting(module->print(m_form, QString::fromLatin1(Form1::Caption), pagePainter(),
+                                     m_choosePrinter));
+}
+
+void PlotMenu::printPreview()
+{
+    if (!m_printPreview->isEnabled())
         return;
-    const Printing::Outcome outcome =
-        module->print(m_form, QString::fromLatin1(Form1::Caption), pagePainter(), m_choosePrinter);
+    if (Printing::Module *module = printingModule())
+        finishPrinting(module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter(),
+                                       m_choosePrinter));
+}
+
+namespace {
+
+// CUPS's sentence, to stand inside another.
+QString withoutFullStop(QString reason)
+{
+    while (reason.endsWith(u'.'))
+        reason.chop(1);
+    return reason;
+}
+
+} // namespace
+
+void PlotMenu::finishPrinting(const Printing::Outcome &outcome)
+{
     using Kind = Printing::Outcome::Kind;
     switch (outcome.kind) {
     case Kind::Printed:
@@ -331,18 +354,14 @@ void PlotMenu::print()
             tr("The printer %1 is not available; nothing was printed.").arg(outcome.printer));
         break;
     case Kind::PrinterFailed:
-        m_form->showWarning(tr("The printer %1 did not take the picture; nothing was printed.")
-                                .arg(outcome.printer));
+        m_form->showWarning(
+            outcome.reason.isEmpty()
+                ? tr("The printer %1 did not take the picture; nothing was printed.")
+                      .arg(outcome.printer)
+                : tr("The printer %1 did not take the picture (%2); nothing was printed.")
+                      .arg(outcome.printer, withoutFullStop(outcome.reason)));
         break;
     }
-}
-
-void PlotMenu::printPreview()
-{
-    if (!m_printPreview->isEnabled())
-        return;
-    if (Printing::Module *module = printingModule())
-        module->preview(m_form, QString::fromLatin1(Form1::Caption), pagePainter());
 }
 
 bool PlotMenu::saveFile(const QString &path, const SafeFile::Writer &writer)

@@ -73,9 +73,9 @@ public:
     static FileChoice showFileDialog(QWidget *parent, const QString &caption, const QString &path,
                                      const QList<FileType> &types);
 
-    // How the printer is chosen: Qt's print dialog unless a test puts its
-    // own here. The printing module is the program's own unless a test
-    // names another, before the first print.
+    // How the printer is chosen, by Print… and by the preview's Print: Qt's
+    // print dialog unless a test puts its own here. The printing module is
+    // the program's own unless a test names another, before the first print.
     void setPrinterChooser(Printing::PrinterChooser chooser);
     void setPrintingModulePath(const QString &path) { m_printing.setPath(path); }
 
@@ -119,6 +119,8 @@ private:
                  int resolution = 1200, std::optional<FigureStyle> style = std::nullopt);
     Printing::Module *printingModule();
     Printing::PagePainter pagePainter() const;
+    // File ▸ Print… and the preview's Print end the same way.
+    void finishPrinting(const Printing::Outcome &outcome);
 
     Form1 *m_form;
     QWidget *m_plot;
