@@ -643,11 +643,21 @@ void drawColumns(QPainter &painter, const Layout &layout, const std::vector<Span
         painter.fillPath(path, pen.color());
 }
 
-// Device pixels to the painter's unit, along x.
-qreal deviceRatio(const QPainter &painter)
+// A printer's dots are finer than any eye needs a curve's columns: at 1200
+// dots per inch a page of them is 40 000 rectangles, which the print
+// filters take minutes to rasterise.
+constexpr int MostColumnsPerInch = 300;
+
+// The columns to the painter's unit, along x: the device's pixels, or for a
+// device of more dots per inch, MostColumnsPerInch.
+qreal columnRatio(const QPainter &painter)
 {
     const QTransform toDevice = painter.deviceTransform();
-    return std::max(std::hypot(toDevice.m11(), toDevice.m12()), qreal(1e-6));
+    qreal ratio = std::hypot(toDevice.m11(), toDevice.m12());
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
+    if (dpi > MostColumnsPerInch)
+        ratio *= qreal(MostColumnsPerInch) / dpi;
+    return std::max(ratio, qreal(1e-6));
 }
 
 } // namespace
@@ -773,7 +783,7 @@ Layout render(QPainter &painter, const DisplayList &picture, const QRectF &targe
         marker.setColor(MarkerBlue);
         return marker;
     };
-    const qreal ratio = deviceRatio(painter);
+    const qreal ratio = columnRatio(painter);
     const ColumnCurves columns = options.columns ? options.columns(layout, ratio) : ColumnCurves{};
     if (columns.wave1.empty() && columns.wave2.empty() && columns.sum.empty()) {
         drawCurves(painter, picture, layout,

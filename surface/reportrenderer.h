@@ -117,9 +117,10 @@ struct Options
     // no green, full blue) and the rest in pure blue, without antialiasing:
     // to find in a rendering where each label's pixels went.
     bool labelMarkers = false;
-    // The curves for the frame as laid out, drawn `ratio` device pixels to
-    // the painter's unit; asked for once the frame is placed. The renderer
-    // knows the frame, whoever gives the curves knows the waves.
+    // The curves for the frame as laid out, in `ratio` columns to the
+    // painter's unit (the device's pixels, or a printer's dots up to 300 an
+    // inch); asked for once the frame is placed. The renderer knows the
+    // frame, whoever gives the curves knows the waves.
     std::function<ColumnCurves(const Layout &layout, qreal ratio)> columns{};
     std::vector<MarkerLine> markers{};
     std::vector<LegendRow> legend{};

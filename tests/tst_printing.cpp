@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -124,8 +125,9 @@ void checkScreenPage(const QString &path, bool across)
 // One page with the report figure on it: white paper with the blue and the
 // vermilion curves and, where the text survived as text (the program's own
 // PDF; cups-pdf turns it into outlines), the legend naming the defaults'
-// series and the time axis numbered to 10.
-void checkReportPage(const QString &path, bool withText)
+// series and the time axis numbered to 10. With the true curve of 440 and
+// 442 Hz, wave 2's band covers a share of the page that its line would not.
+void checkReportPage(const QString &path, bool withText, bool bands = false)
 {
     const QMap<QString, QString> info = pdfInfo(path);
     QCOMPARE(info.value("Pages"), QString("1"));
@@ -154,7 +156,9 @@ void checkReportPage(const QString &path, bool withText)
         }
     }
     const int pixels = page.width() * page.height();
-    QVERIFY2(white > pixels / 2 && blue > 20 && vermilion > 20,
+    // The sum's band, black, covers a third of the paper.
+    QVERIFY2(white > pixels / (bands ? 3 : 2) && blue > 20 &&
+                 vermilion > (bands ? pixels / 100 : 20),
              qPrintable(QString("white %1 of %2, blue %3, vermilion %4")
                             .arg(white)
                             .arg(pixels)
@@ -179,6 +183,7 @@ private slots:
 
     void moduleIsLoadedOnlyToPrint();
     void programFindsItsModule();
+    void printsOnARealQueue_data();
     void printsOnARealQueue();
     void printerThatWentAwayIsNamed();
     void cancelledPrintDoesNothing();
@@ -274,9 +279,23 @@ void TestPrinting::programFindsItsModule()
              QFileInfo(QStringLiteral(WAVE_PRINTING_MODULE)).canonicalFilePath());
 }
 
+void TestPrinting::printsOnARealQueue_data()
+{
+    QTest::addColumn<bool>("trueCurve");
+
+    QTest::newRow("the defaults") << false;
+    QTest::newRow("440 and 442 Hz, the true curve") << true;
+}
+
 void TestPrinting::printsOnARealQueue()
 {
+    QFETCH(bool, trueCurve);
     REQUIRE_CUPS();
+    if (trueCurve) {
+        m_window->form()->Text1->setText(QStringLiteral("440"));
+        m_window->form()->Text3->setText(QStringLiteral("442"));
+        m_window->form()->setTrueCurve(true);
+    }
     plot();
     const QString printer = qEnvironmentVariable("WAVE_PRINTER");
     const QString printed = qEnvironmentVariable("WAVE_PRINTED");
@@ -297,7 +316,7 @@ void TestPrinting::printsOnARealQueue()
     QCOMPARE(now.size(), before.size() + 1);
     for (const QString &file : now)
         if (!before.contains(file))
-            checkReportPage(QDir(printed).filePath(file), false);
+            checkReportPage(QDir(printed).filePath(file), false, trueCurve);
 }
 
 void TestPrinting::printerThatWentAwayIsNamed()
