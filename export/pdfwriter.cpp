@@ -1,6 +1,7 @@
 #include "pdfwriter.h"
 
 #include "picturerenderer.h"
+#include "reportlayers.h"
 #include "reportrenderer.h"
 
 #include <QPageLayout>
@@ -42,7 +43,8 @@ bool write(ExportStyle style, const ExportPicture &picture, QIODevice &device)
     if (style == ExportStyle::Screen)
         PictureRenderer::render(painter, picture.displayList, QSizeF(picture.logicalSize), 1.0);
     else
-        ReportRenderer::render(painter, picture.displayList, QRectF(page.fullRectPoints()));
+        ReportRenderer::render(painter, picture.displayList, QRectF(page.fullRectPoints()),
+                               ReportLayers::options(picture.displayList, picture.layers));
     return painter.end();
 }
 

@@ -2,6 +2,7 @@
 
 #include "displaylist.h"
 #include "picturerenderer.h"
+#include "reportlayers.h"
 #include "reportrenderer.h"
 
 #include <QImageWriter>
@@ -158,7 +159,8 @@ bool write(const ExportPicture &picture, QIODevice &device)
 bool writeReport(const ExportPicture &picture, QIODevice &device)
 {
     return writeAtRatio(
-        ReportRenderer::image(picture.displayList, picture.reportSize, picture.devicePixelRatio),
+        ReportRenderer::image(picture.displayList, picture.reportSize, picture.devicePixelRatio,
+                              ReportLayers::options(picture.displayList, picture.layers)),
         picture.devicePixelRatio, device);
 }
 

@@ -3,6 +3,7 @@
 #include "displaylist.h"
 #include "paintitems.h"
 #include "picturelayers.h"
+#include "reportlayers.h"
 #include "reportrenderer.h"
 #include "svgdocument.h"
 #include "svgpaintdevice.h"
@@ -97,7 +98,8 @@ bool writeReport(const ExportPicture &picture, QIODevice &device)
     if (!painter.begin(&svg))
         return false;
     ReportRenderer::render(painter, picture.displayList,
-                           QRectF(QPointF(0, 0), QSizeF(picture.reportSize)));
+                           QRectF(QPointF(0, 0), QSizeF(picture.reportSize)),
+                           ReportLayers::options(picture.displayList, picture.layers));
     return painter.end() && svg.ok();
 }
 

@@ -1,6 +1,7 @@
 #include "plotmessage.h"
 
 #include "module1.h"
+#include "picturelayers.h"
 #include "singletext.h"
 
 #include <QCoreApplication>
@@ -110,4 +111,23 @@ QStringList samplingWarnings(const PlotValues &values)
                         .arg(QString::number(i + 1), singleText(toSingle(frequency)));
     }
     return warnings;
+}
+
+QStringList markerTexts(const std::vector<Marker> &markers)
+{
+    const auto number = [](double value) {
+        return singleText(toSingle(value));
+    };
+    QStringList parts;
+    for (const Marker &m : markers)
+        parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "%1: %2 s"))
+                     .arg(QString(QLatin1Char(m.name)), number(m.time));
+    if (markers.size() == 2) {
+        const double apart = std::fabs(markers[1].time - markers[0].time);
+        parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "\u0394t: %1 s")).arg(number(apart));
+        if (apart > 0.0)
+            parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "1/\u0394t: %1 Hz"))
+                         .arg(number(1.0 / apart));
+    }
+    return parts;
 }

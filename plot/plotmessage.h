@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+struct Marker;
+
 // The sentence the window shows for a failed Plot: what went wrong, in the
 // user's terms, and which field to change.
 QString plotMessage(const PlotError &error);
@@ -18,3 +22,9 @@ QString fieldName(WaveSource::Field field);
 // writes numbers: "Wave 1 (21 Hz) is faster than the 20 samples a second can
 // show; View ▸ True curve shows it as it is." None below 10 Hz.
 QStringList samplingWarnings(const PlotValues &values);
+
+// What the markers read, a part each: every marker's time ("A: 0.5 s") and,
+// with two, the time between them and its inverse ("Δt: 0.5 s",
+// "1/Δt: 2 Hz"), the numbers written as the readout writes them. The
+// status bar and the report's legend both show them.
+QStringList markerTexts(const std::vector<Marker> &markers);

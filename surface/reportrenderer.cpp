@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 
 #include <algorithm>
@@ -46,6 +47,8 @@ constexpr qreal FrameWidth = 1.2;
 // Ticks of a nice step for about this many, then coarser while they crowd.
 constexpr int MostTicks = 11;
 constexpr qreal WaveWidth = 1.6;
+constexpr qreal EnvelopeWidth = 1.0;
+constexpr qreal MarkerWidth = 1.0;
 
 const QColor Ink(0, 0, 0);
 const QColor MarkerBlue(0, 0, 255);
@@ -147,7 +150,7 @@ struct PlacedText
 struct Sample
 {
     QLineF line;
-    Series series;
+    QPen pen;
 };
 
 // Everything but the curves, in design units.
@@ -157,18 +160,21 @@ struct Plan
     std::vector<PlacedText> texts;
     std::vector<Sample> samples;
     std::vector<QLineF> ticks;
+    std::vector<QLineF> markers;
 };
 
-// The legend's entries: each series drawn, and its text in pieces (split
-// after each comma) that go on lines of their own where the whole entry
-// would not fit on one.
+// The legend's entries: each series drawn and each row asked for, the pen
+// of its sample (upright for the markers' lines), and its text in pieces
+// (split after each comma) that go on lines of their own where the whole
+// entry would not fit on one.
 struct Entry
 {
-    Series series;
+    QPen pen;
     std::vector<RichText> pieces;
+    bool upright = false;
 };
 
-std::vector<Entry> legendEntries(const DisplayList &picture)
+std::vector<Entry> legendEntries(const DisplayList &picture, const std::vector<LegendRow> &rows)
 {
     std::array<bool, 3> drawn{};
     for (const PlotSeries &s : seriesOf(picture))
@@ -194,12 +200,13 @@ std::vector<Entry> legendEntries(const DisplayList &picture)
     };
     std::vector<Entry> entries;
     if (drawn[0])
-        entries.push_back(
-            {Series::Wave1, wave(QStringLiteral("wave 1"), values ? values->frequency1 : 0,
-                                 values ? values->amplitude1 : 0)});
+        entries.push_back({seriesPen(Series::Wave1, 1.0),
+                           wave(QStringLiteral("wave 1"), values ? values->frequency1 : 0,
+                                values ? values->amplitude1 : 0)});
     if (drawn[1]) {
-        Entry entry{Series::Wave2, wave(QStringLiteral("wave 2"), values ? values->frequency2 : 0,
-                                        values ? values->amplitude2 : 0)};
+        Entry entry{seriesPen(Series::Wave2, 1.0),
+                    wave(QStringLiteral("wave 2"), values ? values->frequency2 : 0,
+                         values ? values->amplitude2 : 0)};
         if (values) {
             append(entry.pieces.back(), QStringLiteral(","));
             entry.pieces.push_back(
@@ -209,7 +216,18 @@ std::vector<Entry> legendEntries(const DisplayList &picture)
         entries.push_back(entry);
     }
     if (drawn[2])
-        entries.push_back({Series::Sum, {piece(QStringLiteral("sum"), std::nullopt, {})}});
+        entries.push_back(
+            {seriesPen(Series::Sum, 1.0), {piece(QStringLiteral("sum"), std::nullopt, {})}});
+    for (const LegendRow &row : rows) {
+        const bool markers = row.sample == LegendRow::Sample::Markers;
+        Entry entry{markers ? markerPen(1.0) : envelopePen(1.0), {}, markers};
+        for (qsizetype i = 0; i < row.pieces.size(); ++i)
+            entry.pieces.push_back(
+                piece(row.pieces[i] + (i + 1 < row.pieces.size() ? QStringLiteral(",") : QString()),
+                      std::nullopt, {}));
+        if (!entry.pieces.empty())
+            entries.push_back(entry);
+    }
     return entries;
 }
 
@@ -251,7 +269,11 @@ qreal layLegend(const std::vector<Entry> &entries, const QRectF &area, const Fon
             baseline += lineStep;
         }
         const qreal middle = baseline - fonts.lineHeight() * 0.3;
-        plan.samples.push_back({QLineF(x, middle, x + SampleLength, middle), entry.series});
+        const qreal half = fonts.lineHeight() * 0.4;
+        plan.samples.push_back({entry.upright ? QLineF(x + SampleLength / 2, middle - half,
+                                                       x + SampleLength / 2, middle + half)
+                                              : QLineF(x, middle, x + SampleLength, middle),
+                                entry.pen});
         if (x + width <= area.right()) {
             plan.texts.push_back({whole, QPointF(x + indent, baseline)});
             x += width + EntryGap;
@@ -332,14 +354,53 @@ Units unitsOf(const DisplayList &picture)
     return {s.x1(), s.y1(), s.x2(), s.y2()};
 }
 
-Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts)
+// The markers' letters above the frame, each centred on its line where it
+// can be: pushed apart where they would touch, and kept on the page.
+void placeMarkerLetters(const std::vector<std::pair<qreal, char>> &lines, const QRectF &plot,
+                        qreal pageWidth, const Fonts &fonts, Plan &plan)
+{
+    struct Letter
+    {
+        RichText text;
+        qreal left;
+        qreal width;
+    };
+    std::vector<Letter> letters;
+    for (const auto &[x, name] : lines) {
+        RichText text;
+        append(text, QString(QLatin1Char(name)));
+        const qreal width = fonts.width(text);
+        letters.push_back({text, x - width / 2, width});
+    }
+    std::sort(letters.begin(), letters.end(),
+              [](const Letter &a, const Letter &b) { return a.left < b.left; });
+    qreal edge = Pad;
+    for (Letter &letter : letters) {
+        letter.left = std::max(letter.left, edge);
+        edge = letter.left + letter.width + LabelGap;
+    }
+    edge = pageWidth - Pad;
+    for (std::size_t i = letters.size(); i-- > 0;) {
+        letters[i].left = std::min(letters[i].left, edge - letters[i].width);
+        edge = letters[i].left - LabelGap;
+    }
+    const qreal baseline = plot.top() - LabelGap - fonts.descent();
+    for (const Letter &letter : letters)
+        plan.texts.push_back({letter.text, QPointF(letter.left, baseline)});
+}
+
+Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts, const Options &options)
 {
     const Units units = unitsOf(picture);
     Plan p;
-    const qreal legendBottom =
-        layLegend(legendEntries(picture), QRectF(Pad, Pad, design.width() - 2 * Pad, 0), fonts, p);
+    const qreal legendBottom = layLegend(legendEntries(picture, options.legend),
+                                         QRectF(Pad, Pad, design.width() - 2 * Pad, 0), fonts, p);
     const qreal numberHeight = fonts.numberHeight();
-    const qreal top = legendBottom + (p.texts.empty() ? 0 : LegendGap) + numberHeight / 2;
+    // Room above the frame for the markers' letters, when there are any.
+    const qreal above = options.markers.empty()
+                            ? numberHeight / 2
+                            : std::max(numberHeight / 2, fonts.lineHeight() + LabelGap);
+    const qreal top = legendBottom + (p.texts.empty() ? 0 : LegendGap) + above;
     const qreal titleHeight = fonts.lineHeight();
 
     // The margins hang on the labels, which hang on the frame's size: worked
@@ -378,6 +439,17 @@ Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts)
         xLabelHeight = std::max(xLabelHeight, tallest);
     }
     p.plot = plot;
+
+    const ScaleMap map(units.x1, units.y1, units.x2, units.y2, plot.size());
+    std::vector<std::pair<qreal, char>> lines;
+    for (const MarkerLine &marker : options.markers) {
+        const qreal x = map.toPixel(marker.time, 0).x();
+        if (!(x >= 0 && x <= plot.width()))
+            continue;
+        p.markers.emplace_back(plot.left() + x, plot.top(), plot.left() + x, plot.bottom());
+        lines.emplace_back(plot.left() + x, marker.name);
+    }
+    placeMarkerLetters(lines, plot, design.width(), fonts, p);
 
     for (std::size_t i = 0; i < ys.texts.size(); ++i) {
         const qreal y = ys.positions[i];
@@ -496,6 +568,98 @@ void strokePolyline(QPainter &painter, const QPolygonF &line, const QPen &pen)
     }
 }
 
+// Whether a dash pattern, in units, inks the point `at` along its line.
+bool inked(const QList<qreal> &pattern, qreal unit, qreal at)
+{
+    qreal period = 0;
+    for (const qreal length : pattern)
+        period += length * unit;
+    if (!(period > 0))
+        return true;
+    qreal along = std::fmod(at, period);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        along -= pattern[i] * unit;
+        if (along < 0)
+            return i % 2 == 0;
+    }
+    return false;
+}
+
+// A curve given as its range in each column of device pixels across the
+// frame: each column filled from its range's top to its bottom and half the
+// pen beyond, as wide as the pen, so that the shared ends of neighbouring
+// columns make a slow wave a line of the pen and a fast one a band. A dashed
+// pen leaves out the columns its gaps fall on, measured along the line
+// through the middles of the columns' ranges: along a slow wave as its
+// samples' dashes are, across a band that stays put as stripes. Columns
+// alike side by side are one rectangle, and all of them one path, filled
+// once.
+void drawColumns(QPainter &painter, const Layout &layout, const std::vector<Span> &spans,
+                 double sign, const QPen &pen, qreal ratio)
+{
+    const qreal column = 1 / ratio;
+    const qreal halfPen = pen.widthF() / 2;
+    const qreal halfWidth = std::max(pen.widthF(), column) / 2;
+    const QList<qreal> pattern = pen.style() == Qt::SolidLine ? QList<qreal>() : pen.dashPattern();
+    const qreal unit = std::max<qreal>(pen.widthF(), 1);
+    const qreal width = layout.plot.width();
+    const qreal height = layout.plot.height();
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    std::optional<QRectF> run;
+    qreal along = 0;
+    std::optional<qreal> lastMiddle;
+    const auto flush = [&] {
+        if (run)
+            path.addRect(run->translated(layout.plot.topLeft()));
+    };
+    for (std::size_t c = 0; c < spans.size(); ++c) {
+        const qreal centre = (qreal(c) + 0.5) * column;
+        if (centre > width)
+            break;
+        const qreal y1 = layout.units.toPixel(0, sign * spans[c].high).y();
+        const qreal y2 = layout.units.toPixel(0, sign * spans[c].low).y();
+        const qreal middle = (y1 + y2) / 2;
+        along += lastMiddle ? std::hypot(column, middle - *lastMiddle) : column / 2;
+        lastMiddle = middle;
+        if (!inked(pattern, unit, along))
+            continue;
+        const qreal top = std::max(std::min(y1, y2) - halfPen, -halfPen);
+        const qreal bottom = std::min(std::max(y1, y2) + halfPen, height + halfPen);
+        if (!(top < bottom))
+            continue;
+        const QRectF block(QPointF(std::max<qreal>(centre - halfWidth, 0), top),
+                           QPointF(std::min(centre + halfWidth, width), bottom));
+        if (run && run->top() == block.top() && run->bottom() == block.bottom() &&
+            block.left() <= run->right()) {
+            run->setRight(block.right());
+            continue;
+        }
+        flush();
+        run = block;
+    }
+    flush();
+    if (!path.isEmpty())
+        painter.fillPath(path, pen.color());
+}
+
+// A printer's dots are finer than any eye needs a curve's columns: at 1200
+// dots per inch a page of them is 40 000 rectangles, which the print
+// filters take minutes to rasterise.
+constexpr int MostColumnsPerInch = 300;
+
+// The columns to the painter's unit, along x: the device's pixels, or for a
+// device of more dots per inch, MostColumnsPerInch.
+qreal columnRatio(const QPainter &painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    qreal ratio = std::hypot(toDevice.m11(), toDevice.m12());
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
+    if (dpi > MostColumnsPerInch)
+        ratio *= qreal(MostColumnsPerInch) / dpi;
+    return std::max(ratio, qreal(1e-6));
+}
+
 } // namespace
 
 std::optional<Series> seriesOfColour(ColorWord colour)
@@ -528,6 +692,19 @@ QPen seriesPen(Series series, qreal scale)
         break;
     }
     return {toQColor(SumColour), 2 * WaveWidth * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+}
+
+QPen envelopePen(qreal scale)
+{
+    QPen pen(toQColor(EnvelopeColour), EnvelopeWidth * scale, Qt::CustomDashLine, Qt::FlatCap,
+             Qt::RoundJoin);
+    pen.setDashPattern({3, 2});
+    return pen;
+}
+
+QPen markerPen(qreal scale)
+{
+    return {toQColor(MarkerColour), MarkerWidth * scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
 }
 
 void drawCurve(QPainter &painter, const Layout &layout, std::span<const QPointF> points,
@@ -590,7 +767,7 @@ Layout render(QPainter &painter, const DisplayList &picture, const QRectF &targe
 
     const qreal scale = designScale(target.size());
     const Fonts fonts(options.labelMarkers);
-    const Plan p = plan(picture, target.size() / scale, fonts);
+    const Plan p = plan(picture, target.size() / scale, fonts, options);
     const QTransform toTarget =
         QTransform::fromTranslate(target.left(), target.top()).scale(scale, scale);
     const Units units = unitsOf(picture);
@@ -606,17 +783,33 @@ Layout render(QPainter &painter, const DisplayList &picture, const QRectF &targe
         marker.setColor(MarkerBlue);
         return marker;
     };
-    drawCurves(painter, picture, layout,
-               [&](Series series) { return penFor(seriesPen(series, layout.scale)); });
+    const qreal ratio = columnRatio(painter);
+    const ColumnCurves columns = options.columns ? options.columns(layout, ratio) : ColumnCurves{};
+    if (columns.wave1.empty() && columns.wave2.empty() && columns.sum.empty()) {
+        drawCurves(painter, picture, layout,
+                   [&](Series series) { return penFor(seriesPen(series, layout.scale)); });
+    } else {
+        for (const auto &[spans, series] :
+             {std::pair{&columns.wave1, Series::Wave1}, std::pair{&columns.wave2, Series::Wave2},
+              std::pair{&columns.sum, Series::Sum}})
+            drawColumns(painter, layout, *spans, 1.0, penFor(seriesPen(series, layout.scale)),
+                        ratio);
+    }
+    for (const double sign : {1.0, -1.0})
+        drawColumns(painter, layout, columns.envelope, sign, penFor(envelopePen(layout.scale)),
+                    ratio);
 
     painter.setTransform(toTarget, true);
-    painter.setPen(penFor(QPen(Ink, FrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)));
     painter.setBrush(Qt::NoBrush);
+    if (!p.markers.empty()) {
+        painter.setPen(penFor(markerPen(1.0)));
+        painter.drawLines(p.markers.data(), int(p.markers.size()));
+    }
+    painter.setPen(penFor(QPen(Ink, FrameWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)));
     painter.drawRect(p.plot);
     painter.drawLines(p.ticks.data(), int(p.ticks.size()));
     for (const Sample &sample : p.samples)
-        strokePolyline(painter, QPolygonF{sample.line.p1(), sample.line.p2()},
-                       penFor(seriesPen(sample.series, 1.0)));
+        strokePolyline(painter, QPolygonF{sample.line.p1(), sample.line.p2()}, penFor(sample.pen));
     for (std::size_t i = 0; i < p.texts.size(); ++i) {
         painter.setPen(options.labelMarkers ? QColor(int(i + 1) % 256, 0, 255) : Ink);
         drawText(painter, p.texts[i], fonts);

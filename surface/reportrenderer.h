@@ -8,10 +8,12 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 class DisplayList;
 class QPainter;
@@ -31,6 +33,14 @@ namespace ReportRenderer {
 constexpr ColorWord Wave1Colour = RGB(0x00, 0x72, 0xB2);
 constexpr ColorWord Wave2Colour = RGB(0xD5, 0x5E, 0x00);
 constexpr ColorWord SumColour = RGB(0x00, 0x00, 0x00);
+// The envelope in its sky blue, of the palette's other colours the one
+// that stays clearest of those three under every common colour blindness
+// (ΔE2000 20 from the blue under tritanopia, where the bluish green and,
+// under protanopia, the reddish purple come to 12); it is thinner and in
+// shorter dashes besides. The markers in a dark grey, which no colour
+// blindness moves.
+constexpr ColorWord EnvelopeColour = RGB(0x56, 0xB4, 0xE9);
+constexpr ColorWord MarkerColour = RGB(0x55, 0x55, 0x55);
 
 // A report figure's size when none is asked for, in pixels: the plot area's
 // width, and a height that leaves room for the axes and the legend.
@@ -49,14 +59,9 @@ std::optional<Series> seriesOfColour(ColorWord colour);
 // A series' pen at `scale` painter units per design unit: wave 1 solid, wave 2
 // dashed, the sum solid and twice as wide, so a grey print tells them apart.
 QPen seriesPen(Series series, qreal scale);
-
-struct Options
-{
-    // Each text in a colour of its own (the red channel its index from 1,
-    // no green, full blue) and the rest in pure blue, without antialiasing:
-    // to find in a rendering where each label's pixels went.
-    bool labelMarkers = false;
-};
+// The envelope's: thin, in short dashes. The markers': thin and solid.
+QPen envelopePen(qreal scale);
+QPen markerPen(qreal scale);
 
 // Where the figure's parts went, in the painter's coordinates, for a layer
 // drawn over it.
@@ -65,6 +70,60 @@ struct Layout
     QRectF plot;       // the frame: the picture's scale maps onto it
     ScaleMap units;    // the picture's units onto the frame's size
     qreal scale = 1.0; // painter units per design unit
+};
+
+// The range a curve takes over one column, in the picture's units.
+struct Span
+{
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// Curves worked out afresh for the frame: a range for each column of device
+// pixels across it, from its left edge on. The series, when there are any,
+// are drawn so in place of the picture's samples; the envelope's upper
+// curve is drawn with its mirror below. Empty ones are not drawn.
+struct ColumnCurves
+{
+    std::vector<Span> wave1;
+    std::vector<Span> wave2;
+    std::vector<Span> sum;
+    std::vector<Span> envelope;
+};
+
+// A measuring marker: a line across the frame at a time, its letter above.
+struct MarkerLine
+{
+    char name = 'A';
+    double time = 0.0;
+};
+
+// A row of the legend after the series': its sample and its text, in
+// pieces that go on lines of their own where the row does not fit on one.
+struct LegendRow
+{
+    enum class Sample
+    {
+        Envelope,
+        Markers
+    };
+    Sample sample = Sample::Envelope;
+    QStringList pieces;
+};
+
+struct Options
+{
+    // Each text in a colour of its own (the red channel its index from 1,
+    // no green, full blue) and the rest in pure blue, without antialiasing:
+    // to find in a rendering where each label's pixels went.
+    bool labelMarkers = false;
+    // The curves for the frame as laid out, in `ratio` columns to the
+    // painter's unit (the device's pixels, or a printer's dots up to 300 an
+    // inch); asked for once the frame is placed. The renderer knows the
+    // frame, whoever gives the curves knows the waves.
+    std::function<ColumnCurves(const Layout &layout, qreal ratio)> columns{};
+    std::vector<MarkerLine> markers{};
+    std::vector<LegendRow> legend{};
 };
 
 // Fills the target with white and draws the figure inside it, antialiased.

@@ -104,7 +104,9 @@ User lp
 Group lp
 SystemGroup root
 CONF
-    printf 'Out %s\nAnonDirName %s\nLabel 0\n' "$folder/printed" "$folder/printed" \
+    # Label 1: each job's file is named after its job too, so that a second
+    # page of the same title does not overwrite the first.
+    printf 'Out %s\nAnonDirName %s\nLabel 1\n' "$folder/printed" "$folder/printed" \
         >"$pdf_conf" || { echo "could not write $pdf_conf"; return 1; }
 
     setpriv --pdeathsig TERM cupsd -f -c "$folder/conf/cupsd.conf" \

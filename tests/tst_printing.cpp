@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
@@ -129,8 +130,9 @@ void checkScreenPage(const QString &path, bool across)
 // One page with the report figure on it: white paper with the blue and the
 // vermilion curves and, where the text survived as text (the program's own
 // PDF; cups-pdf turns it into outlines), the legend naming the defaults'
-// series and the time axis numbered to 10.
-void checkReportPage(const QString &path, bool withText)
+// series and the time axis numbered to 10. With the true curve of 440 and
+// 442 Hz, wave 2's band covers a share of the page that its line would not.
+void checkReportPage(const QString &path, bool withText, bool bands = false)
 {
     const QMap<QString, QString> info = pdfInfo(path);
     QCOMPARE(info.value("Pages"), QString("1"));
@@ -159,7 +161,9 @@ void checkReportPage(const QString &path, bool withText)
         }
     }
     const int pixels = page.width() * page.height();
-    QVERIFY2(white > pixels / 2 && blue > 20 && vermilion > 20,
+    // The sum's band, black, covers a third of the paper.
+    QVERIFY2(white > pixels / (bands ? 3 : 2) && blue > 20 &&
+                 vermilion > (bands ? pixels / 100 : 20),
              qPrintable(QString("white %1 of %2, blue %3, vermilion %4")
                             .arg(white)
                             .arg(pixels)
@@ -241,6 +245,7 @@ private slots:
 
     void moduleIsLoadedOnlyToPrint();
     void programFindsItsModule();
+    void printsOnARealQueue_data();
     void printsOnARealQueue();
     void previewPrintsThePagePrintPrints();
     void printerThatCannotTakeThePageIsNamed_data();
@@ -374,9 +379,23 @@ void TestPrinting::programFindsItsModule()
              QFileInfo(QStringLiteral(WAVE_PRINTING_MODULE)).canonicalFilePath());
 }
 
+void TestPrinting::printsOnARealQueue_data()
+{
+    QTest::addColumn<bool>("trueCurve");
+
+    QTest::newRow("the defaults") << false;
+    QTest::newRow("440 and 442 Hz, the true curve") << true;
+}
+
 void TestPrinting::printsOnARealQueue()
 {
+    QFETCH(bool, trueCurve);
     REQUIRE_CUPS();
+    if (trueCurve) {
+        m_window->form()->Text1->setText(QStringLiteral("440"));
+        m_window->form()->Text3->setText(QStringLiteral("442"));
+        m_window->form()->setTrueCurve(true);
+    }
     plot();
     const QString printer = qEnvironmentVariable("WAVE_PRINTER");
     printWith([&printer](QPrinter &target, QWidget *) {
@@ -388,7 +407,7 @@ void TestPrinting::printsOnARealQueue()
     QTemporaryDir folder;
     const QString page = takePrinted(folder.filePath("printed.pdf"));
     QVERIFY(!page.isEmpty());
-    checkReportPage(page, false);
+    checkReportPage(page, false, trueCurve);
 }
 
 // The preview's Print button goes the way Print… does: the same page comes

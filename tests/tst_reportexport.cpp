@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -198,8 +199,9 @@ QRgb rgb(ColorWord c)
 }
 
 const std::vector<QRgb> ReportInks{rgb(ReportRenderer::Wave1Colour),
-                                   rgb(ReportRenderer::Wave2Colour),
-                                   rgb(ReportRenderer::SumColour)};
+                                   rgb(ReportRenderer::Wave2Colour), rgb(ReportRenderer::SumColour),
+                                   rgb(ReportRenderer::EnvelopeColour),
+                                   rgb(ReportRenderer::MarkerColour)};
 const std::vector<QRgb> ScreenInks{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 255)};
 
 QStringList textLines(const QByteArray &text)
@@ -217,6 +219,18 @@ QStringList typeset(QStringList lines)
     for (QString &line : lines)
         line.replace('-', QChar(0x2212)).replace('*', QChar(0xD7));
     return lines;
+}
+
+// The picture as the window's Save writes a report PDF, to a file.
+bool writeReportPdf(const ExportPicture &picture, const QString &path)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) ||
+        !writeExport(ExportFormat::Pdf, ExportStyle::Report, picture, buffer))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QStringList range(int from, int to)
@@ -242,8 +256,10 @@ private slots:
     void pdfEmbedsItsFonts();
     void pdfPageSizes_data();
     void pdfPageSizes();
+    void svgLooksLikeThePngWithoutFonts_data();
     void svgLooksLikeThePngWithoutFonts();
     void figureOfAPlotRefusedPartWay();
+    void pdfLegendHasTheMarkers();
     void reportLoadsOnlyTheOffscreenPlatform_data();
     void reportLoadsOnlyTheOffscreenPlatform();
     void failedWriteLeavesNothing_data();
@@ -287,6 +303,16 @@ void TestReportExport::pdfLooksLikeThePng_data()
         << 300 << true;
     QTest::newRow("screen, the plot area")
         << QStringList{} << QStringList{} << QSize(969, 417) << 72 << false;
+    // The true curve's bands; the envelope's thin dashes where they cross
+    // the white page rather than the sum's black, where the edges' blends
+    // of the two are as near the blue as the sky blue.
+    QTest::newRow("report, 969 x 600, 440 and 442 Hz, the true curve")
+        << QStringList{"--style",      "report", "--frequency1", "440",
+                       "--frequency2", "442",    "--true-curve"}
+        << QStringList{"--size", "969x600"} << QSize(969, 600) << 72 << true;
+    QTest::newRow("report, 969 x 600, the true curve and the envelope")
+        << QStringList{"--style", "report", "--true-curve", "--envelope"}
+        << QStringList{"--size", "969x600"} << QSize(969, 600) << 72 << true;
 }
 
 void TestReportExport::pdfLooksLikeThePng()
@@ -346,6 +372,10 @@ void TestReportExport::pdfTextHasEveryLabelAndTheLegend_data()
                     "-1*10-300", "-5*10-301", "0", "5*10-301", "1*10-300", "1.5*10-300"}) +
                range(0, 10) + titles
         << QStringList{};
+    QTest::newRow("the envelope") << QStringList{"--envelope"}
+                                  << QStringList{"wave 1: 1 Hz, amplitude 1", "sum",
+                                                 "envelope of the sum"}
+                                  << QStringList{};
     QTest::newRow("wave 2 alone, in phase")
         << QStringList{"--wave1", "off", "--phase", "0", "--frequency2", "2.5"}
         << QStringList{"wave 2: 2.5 Hz, amplitude 1, phase 0"} +
@@ -429,17 +459,30 @@ void TestReportExport::pdfPageSizes()
     QCOMPARE(box.first().split(' ', Qt::SkipEmptyParts).mid(1), expected);
 }
 
+void TestReportExport::svgLooksLikeThePngWithoutFonts_data()
+{
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("the defaults") << QStringList{};
+    // Bands of filled columns, striped where dashed, and thin dashes.
+    QTest::newRow("440 and 442 Hz, the true curve and the envelope")
+        << QStringList{"--frequency1", "440", "--frequency2", "442", "--true-curve", "--envelope"};
+    QTest::newRow("1 Hz, the true curve and the envelope")
+        << QStringList{"--true-curve", "--envelope"};
+}
+
 // The SVG's text is the glyphs' outlines: rendered where fontconfig finds no
 // font at all, it still shows what the PNG shows.
 void TestReportExport::svgLooksLikeThePngWithoutFonts()
 {
+    QFETCH(QStringList, options);
     const QString rsvg = tool("rsvg-convert");
     if (rsvg.isEmpty())
         QSKIP("rsvg-convert is not installed (librsvg2-bin): the SVG is not rendered");
     const QString png = m_dir.filePath("figure.png");
     const QString svg = m_dir.filePath("figure.svg");
-    QCOMPARE(run(Program, {"--style", "report", "--export", png}).status, 0);
-    QCOMPARE(run(Program, {"--style", "report", "--export", svg}).status, 0);
+    QCOMPARE(run(Program, options + QStringList{"--style", "report", "--export", png}).status, 0);
+    QCOMPARE(run(Program, options + QStringList{"--style", "report", "--export", svg}).status, 0);
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -481,21 +524,37 @@ void TestReportExport::figureOfAPlotRefusedPartWay()
     WaveSettings settings;
     settings.texts[2] = "1e307";
     QVERIFY_THROWS_EXCEPTION(PlotError, Module1::PlotWaves(settings, surface));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QVERIFY(buffer.open(QIODevice::WriteOnly));
-    const ExportPicture picture{surface.displayList(), FormLayout::plotSize()};
-    QVERIFY(writeExport(ExportFormat::Pdf, ExportStyle::Report, picture, buffer));
     const QString pdf = m_dir.filePath("refused.pdf");
-    QFile file(pdf);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    file.close();
+    QVERIFY(writeReportPdf({surface.displayList(), FormLayout::plotSize()}, pdf));
     const QStringList lines = textLines(run(m_pdftotext, {pdf, "-"}).out);
     QVERIFY2(lines.contains("wave 1: 1 Hz, amplitude 1"), qPrintable(lines.join(" | ")));
     QVERIFY2(lines.contains(typeset({"wave 2: 1*10307 Hz, amplitude 1, phase 0.5 π"}).first()),
              qPrintable(lines.join(" | ")));
     QVERIFY2(!lines.contains("sum"), qPrintable(lines.join(" | ")));
+}
+
+// The window's markers, saved as a report: their times, the time between
+// them and its inverse, as the status bar writes them, in the legend.
+void TestReportExport::pdfLegendHasTheMarkers()
+{
+    if (m_pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed (poppler-utils): the PDF's text is not read");
+    PlotSurface surface{QSizeF(FormLayout::plotSize())};
+    Module1::PlotWaves(WaveSettings{}, surface);
+    const QString pdf = m_dir.filePath("markers.pdf");
+    QVERIFY(writeReportPdf({surface.displayList(),
+                            FormLayout::plotSize(),
+                            1.0,
+                            {.markers = {{'A', 0.875}, {'B', 1.375}}}},
+                           pdf));
+    const QString text = textLines(run(m_pdftotext, {pdf, "-"}).out).join(QLatin1Char(' '));
+    QVERIFY2(
+        text.contains(QStringLiteral("A: 0.875 s, B: 1.375 s, \u0394t: 0.5 s, 1/\u0394t: 2 Hz")),
+        qPrintable(text));
+    // Their letters over the frame.
+    QVERIFY2(text.contains(QRegularExpression(QStringLiteral("(^| )A( |$)"))) &&
+                 text.contains(QRegularExpression(QStringLiteral("(^| )B( |$)"))),
+             qPrintable(text));
 }
 
 void TestReportExport::reportLoadsOnlyTheOffscreenPlatform_data()

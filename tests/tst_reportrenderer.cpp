@@ -1,12 +1,16 @@
 // The report style, measured from its renderings: where its labels land,
 // the colours it uses as colour-blind readers see them, its line styles in
-// grey, and that its curves are the picture's own samples.
+// grey, that its curves are the picture's own samples, and its layers: the
+// true curve, the envelope and the markers.
 #include "displaylist.h"
 #include "formlayout.h"
 #include "module1.h"
+#include "picturelayers.h"
 #include "ploterror.h"
 #include "plotsurface.h"
+#include "reportlayers.h"
 #include "reportrenderer.h"
+#include "truecurve.h"
 #include "wavesettings.h"
 
 #include <QImage>
@@ -174,7 +178,30 @@ int darkness(const QImage &image, int x, int y)
     return 255 - qGray(image.pixel(x, y));
 }
 
+bool near(QRgb pixel, ColorWord colour, int within = 90)
+{
+    return std::abs(qRed(pixel) - redOf(colour)) + std::abs(qGreen(pixel) - greenOf(colour)) +
+               std::abs(qBlue(pixel) - blueOf(colour)) <
+           within;
+}
+
+// The figure at 969 × 600 with these layers, and where its frame went.
+std::pair<QImage, ReportRenderer::Layout> rendered(const DisplayList &picture,
+                                                   const PictureLayers &layers)
+{
+    QImage image(969, 600, QImage::Format_RGB32);
+    ReportRenderer::Layout layout;
+    {
+        QPainter painter(&image);
+        layout = ReportRenderer::render(painter, picture, QRectF(0, 0, 969, 600),
+                                        ReportLayers::options(picture, layers));
+    }
+    return {image, layout};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PictureLayers)
 
 class TestReportRenderer : public QObject
 {
@@ -188,12 +215,19 @@ private slots:
     void greyPrintTellsTheSeriesApartByLine();
     void curvesAreThePicturesOwnSamples();
     void curvesStopWhereARefusedPlotStopped();
+    void noLayersLeaveTheFigureAsItWas();
+    void trueCurveIsEachColumnsRange_data();
+    void trueCurveIsEachColumnsRange();
+    void envelopeFollowsItsFormula_data();
+    void envelopeFollowsItsFormula();
+    void markersAreLinesAtTheirTimes();
 };
 
 void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<PictureLayers>("layers");
 
     const std::vector<std::pair<const char *, QStringList>> extents{
         {"ordinary", {"1", "1", "1", "1", "0.5"}},
@@ -212,7 +246,19 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
     };
     for (const auto &[extent, settings] : extents)
         for (const auto &[name, size] : sizes)
-            QTest::addRow("%s, %s", extent, name) << size << settings;
+            QTest::addRow("%s, %s", extent, name) << size << settings << PictureLayers{};
+    // The envelope's legend row and the markers' row, and their letters
+    // above the frame: close together, or at its two ends.
+    const std::vector<std::pair<const char *, PictureLayers>> layered{
+        {"envelope and two markers close together",
+         {.envelope = true, .markers = {{'A', 0.5}, {'B', 0.52}}}},
+        {"envelope and two markers at the ends",
+         {.envelope = true, .markers = {{'A', 10}, {'B', 0}}}},
+    };
+    for (const auto &[layers, layerList] : layered)
+        for (const auto &[name, size] : {sizes.front(), sizes.back()})
+            QTest::addRow("%s, %s", layers, name)
+                << size << QStringList{"1", "1", "1.1", "1", "0.5"} << layerList;
 }
 
 // Each text drawn in a marker colour of its own and the rest in another, on
@@ -222,6 +268,7 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage()
 {
     QFETCH(QSize, size);
     QFETCH(QStringList, settings);
+    QFETCH(PictureLayers, layers);
 
     Settings texts{};
     std::vector<QByteArray> bytes;
@@ -237,8 +284,9 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage()
     const QRect page(QPoint(Margin, Margin), size);
     {
         QPainter painter(&canvas);
-        ReportRenderer::render(painter, surface->displayList(), QRectF(page),
-                               {.labelMarkers = true});
+        ReportRenderer::Options options = ReportLayers::options(surface->displayList(), layers);
+        options.labelMarkers = true;
+        ReportRenderer::render(painter, surface->displayList(), QRectF(page), options);
     }
     const std::map<int, QRect> boxes = markerBoxes(canvas);
     // Legend, tick labels on both axes, two titles: and none gone missing,
@@ -274,21 +322,23 @@ void TestReportRenderer::ticksThinOutOnASmallFigure()
 // colour blindness at full severity, at least ΔE2000 30 apart. The red and
 // green the screen draws in come to 19 under deuteranopia, and the pairs
 // of the palette known to be confused (blue and bluish green under
-// tritanopia) to about 12; the chosen three are at least 38 apart.
+// tritanopia) to about 12; the chosen three are at least 38 apart. The
+// envelope and the markers, told apart by their lines too, keep 18 from
+// everything else: no colour of the palette keeps 30 from all three.
 void TestReportRenderer::coloursStayApartForColourBlindReaders()
 {
     const std::vector<std::pair<QString, ColorWord>> colours{
-        {"wave 1", ReportRenderer::Wave1Colour},
-        {"wave 2", ReportRenderer::Wave2Colour},
-        {"sum", ReportRenderer::SumColour},
-        {"page", RGB(255, 255, 255)},
+        {"wave 1", ReportRenderer::Wave1Colour},      {"wave 2", ReportRenderer::Wave2Colour},
+        {"sum", ReportRenderer::SumColour},           {"page", RGB(255, 255, 255)},
+        {"envelope", ReportRenderer::EnvelopeColour}, {"markers", ReportRenderer::MarkerColour},
     };
+    constexpr std::size_t Layers = 4; // the first of the layers' colours
     for (const auto &[vision, matrix] : Simulations) {
         for (std::size_t i = 0; i < colours.size(); ++i) {
             for (std::size_t j = i + 1; j < colours.size(); ++j) {
                 const double distance =
                     deltaE2000(seen(colours[i].second, matrix), seen(colours[j].second, matrix));
-                QVERIFY2(distance > 30,
+                QVERIFY2(distance > (j >= Layers ? 18 : 30),
                          qPrintable(QStringLiteral("%1 and %2 under %3: %4")
                                         .arg(colours[i].first, colours[j].first, vision)
                                         .arg(distance)));
@@ -362,6 +412,23 @@ void TestReportRenderer::greyPrintTellsTheSeriesApartByLine()
     const double thin = thickness(rowOf(1));
     const double thick = thickness(rowOf(0));
     QVERIFY2(thick > 1.6 * thin, qPrintable(QStringLiteral("%1 against %2").arg(thick).arg(thin)));
+
+    // The envelope of 1 and 1 a quarter turn apart, at ±1.41, below
+    // everything else: more than twice as many dashes as wave 2's, and
+    // thinner than wave 1.
+    const auto steady = plotted({"0", "1", "0", "1", "0.5"});
+    auto [withEnvelope, envelopeLayout] = rendered(steady->displayList(), {.envelope = true});
+    image = withEnvelope.convertToFormat(QImage::Format_Grayscale8)
+                .convertToFormat(QImage::Format_RGB32);
+    layout = envelopeLayout;
+    const std::vector<bool> envelope = darkAlong(rowOf(-std::sqrt(2.0)));
+    int envelopeDashes = 0;
+    for (std::size_t i = 1; i < envelope.size(); ++i)
+        envelopeDashes += envelope[i] && !envelope[i - 1];
+    QVERIFY2(envelopeDashes > 2 * dashes,
+             qPrintable(QStringLiteral("%1 against %2").arg(envelopeDashes).arg(dashes)));
+    QVERIFY2(thickness(rowOf(-std::sqrt(2.0))) < thin,
+             qPrintable(QString::number(thickness(rowOf(-std::sqrt(2.0))))));
 }
 
 // 21 Hz sampled 20 times a second aliases onto 1 Hz: the samples joined by
@@ -423,6 +490,209 @@ void TestReportRenderer::curvesStopWhereARefusedPlotStopped()
     QVERIFY(columnHas(last / 2, ReportRenderer::Wave2Colour));
     QVERIFY(!columnHas((last + 10) / 2, ReportRenderer::Wave2Colour));
     QVERIFY(columnHas((last + 10) / 2, ReportRenderer::Wave1Colour));
+}
+
+// With no layers, or with a true curve that a picture refused part way
+// cannot have, the figure is the one drawn without any.
+void TestReportRenderer::noLayersLeaveTheFigureAsItWas()
+{
+    const auto ordinary = plotted({"1", "1", "1", "1", "0.5"});
+    QCOMPARE(rendered(ordinary->displayList(), {}).first,
+             ReportRenderer::image(ordinary->displayList(), {969, 600}));
+    const auto refused = plotted({"1", "1", "1e307", "1", "0.5"});
+    QCOMPARE(rendered(refused->displayList(), {.trueCurve = true}).first,
+             ReportRenderer::image(refused->displayList(), {969, 600}));
+}
+
+void TestReportRenderer::trueCurveIsEachColumnsRange_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("wave2");
+
+    QTest::newRow("440 and 442 Hz, the sum's beat")
+        << QStringList{"440", "1", "442", "1", "0"} << true;
+    QTest::newRow("21 Hz alone") << QStringList{"21", "1", "1", "1", "0"} << false;
+    QTest::newRow("1 Hz alone, a line") << QStringList{"1", "1", "1", "1", "0"} << false;
+}
+
+// The last series drawn, the sum or wave 1 alone, in each pixel column of
+// the frame: its pixels reach at least over the range TrueCurve gives the
+// column nearest, and at most over those of the columns whose blocks touch
+// the pixel, each half a pen beyond, within a pixel.
+void TestReportRenderer::trueCurveIsEachColumnsRange()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, wave2);
+
+    std::vector<QByteArray> bytes;
+    for (const QString &text : settings)
+        bytes.push_back(text.toLatin1());
+    const auto surface = plotted({bytes[0].constData(), bytes[1].constData(), bytes[2].constData(),
+                                  bytes[3].constData(), bytes[4].constData()},
+                                 true, wave2);
+    const DisplayList &picture = surface->displayList();
+    const auto figure = rendered(picture, {.trueCurve = true});
+    const QImage &image = figure.first;
+    const ReportRenderer::Layout &layout = figure.second;
+
+    const QRectF &plot = layout.plot;
+    const auto columns = TrueCurve::Columns::across(Module1::LastX, plot.width(), 1.0);
+    const double pixel = std::fabs(layout.units.y1() - layout.units.y2()) / plot.height();
+    const auto curves = TrueCurve::curvesOf(*picture.values(), columns, pixel);
+    QVERIFY(curves);
+    const std::vector<TrueCurve::Range> &ranges = wave2 ? curves->sum : curves->wave1;
+    const auto series = wave2 ? ReportRenderer::Series::Sum : ReportRenderer::Series::Wave1;
+    const ColorWord colour = wave2 ? ReportRenderer::SumColour : ReportRenderer::Wave1Colour;
+    const qreal pen = ReportRenderer::seriesPen(series, layout.scale).widthF();
+    // Inked: at least three quarters of the way from white to the colour.
+    const int fromWhite = 3 * 255 - redOf(colour) - greenOf(colour) - blueOf(colour);
+    const auto rowsOf = [&](const TrueCurve::Range &r) {
+        return std::pair{plot.top() + layout.units.toPixel(0, r.high).y() - pen / 2,
+                         plot.top() + layout.units.toPixel(0, r.low).y() + pen / 2};
+    };
+
+    int checked = 0;
+    for (int x = int(std::ceil(plot.left())) + 2; x < int(plot.right()) - 2; ++x) {
+        const auto nearest = std::size_t(std::lround(x - plot.left()));
+        const auto [nearTop, nearBottom] = rowsOf(ranges[nearest]);
+        double top = nearTop;
+        double bottom = nearBottom;
+        for (std::size_t c = nearest - 2; c <= nearest + 2; ++c) {
+            if (std::fabs(plot.left() + double(c) + 0.5 - (x + 0.5)) <
+                0.5 + std::max(pen, 1.0) / 2) {
+                top = std::min(top, rowsOf(ranges[c]).first);
+                bottom = std::max(bottom, rowsOf(ranges[c]).second);
+            }
+        }
+        if (top < plot.top() + 3 || bottom > plot.bottom() - 3)
+            continue;
+        int first = -1;
+        int last = -1;
+        for (int y = int(plot.top()) + 2; y < int(plot.bottom()) - 1; ++y) {
+            if (!near(image.pixel(x, y), colour, fromWhite / 4))
+                continue;
+            first = first < 0 ? y : first;
+            last = y;
+        }
+        QVERIFY2(first >= top - 1.25 && first <= nearTop + 1.25 && last + 1 >= nearBottom - 1.25 &&
+                     last + 1 <= bottom + 1.25,
+                 qPrintable(QStringLiteral("column %1: rows %2 to %3 for %4 (at most %5) to %6 "
+                                           "(at most %7)")
+                                .arg(x)
+                                .arg(first)
+                                .arg(last + 1)
+                                .arg(nearTop)
+                                .arg(top)
+                                .arg(nearBottom)
+                                .arg(bottom)));
+        ++checked;
+    }
+    QVERIFY2(checked > plot.width() / 4, qPrintable(QString::number(checked)));
+}
+
+void TestReportRenderer::envelopeFollowsItsFormula_data()
+{
+    QTest::addColumn<QStringList>("settings");
+
+    QTest::newRow("440 and 442 Hz") << QStringList{"440", "1", "442", "1", "0"};
+    QTest::newRow("1 and 1.3 Hz, amplitudes 1 and 0.5, phase 0.25")
+        << QStringList{"1", "1", "1.3", "0.5", "0.25"};
+}
+
+// The envelope's upper curve, the pixels it changes, wherever its dashes ink
+// a column lies within the range that sqrt(A1² + A2² + 2 A1 A2 cos(Δω t + φ))
+// takes over the column and its neighbours, half its pen beyond and a
+// pixel's antialiasing.
+void TestReportRenderer::envelopeFollowsItsFormula()
+{
+    QFETCH(QStringList, settings);
+
+    std::vector<QByteArray> bytes;
+    for (const QString &text : settings)
+        bytes.push_back(text.toLatin1());
+    const auto surface = plotted({bytes[0].constData(), bytes[1].constData(), bytes[2].constData(),
+                                  bytes[3].constData(), bytes[4].constData()});
+    const auto figure = rendered(surface->displayList(), {.envelope = true});
+    const QImage &image = figure.first;
+    const ReportRenderer::Layout &layout = figure.second;
+    const auto plain = rendered(surface->displayList(), {});
+    const QImage &without = plain.first;
+    QCOMPARE(layout.plot, plain.second.plot);
+
+    const double a1 = settings[1].toDouble();
+    const double a2 = settings[3].toDouble();
+    const double deltaOmega = 6.283185 * (settings[2].toDouble() - settings[0].toDouble());
+    const double phi = settings[4].toDouble() * 3.1415926;
+    const auto envelope = [&](double t) {
+        return std::sqrt(a1 * a1 + a2 * a2 + 2 * a1 * a2 * std::cos(deltaOmega * t + phi));
+    };
+    const QRectF &plot = layout.plot;
+    const qreal halfPen = ReportRenderer::envelopePen(layout.scale).widthF() / 2;
+    const double zero = plot.top() + layout.units.toPixel(0, 0).y();
+    int inked = 0;
+    int columns = 0;
+    for (int x = int(std::ceil(plot.left())) + 2; x < int(plot.right()) - 2; ++x) {
+        double high = 0;
+        double low = 1e300;
+        for (int i = 0; i <= 60; ++i) {
+            const double t = (x - 1 + 3.0 * i / 60 - plot.left()) / plot.width() * Module1::LastX;
+            high = std::max(high, envelope(t));
+            low = std::min(low, envelope(t));
+        }
+        const double top = plot.top() + layout.units.toPixel(0, high).y() - halfPen - 1;
+        const double bottom = plot.top() + layout.units.toPixel(0, low).y() + halfPen + 1;
+        if (top < plot.top() + 3 || bottom > zero - 3)
+            continue;
+        ++columns;
+        bool found = false;
+        for (int y = int(plot.top()) + 2; y < int(zero) - 2; ++y) {
+            if (image.pixel(x, y) == without.pixel(x, y))
+                continue;
+            found = true;
+            QVERIFY2(y >= top && y + 1 <= bottom,
+                     qPrintable(QStringLiteral("column %1, row %2 outside %3 to %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(top)
+                                    .arg(bottom)));
+        }
+        inked += found;
+    }
+    // Its dashes are three on and two off.
+    QVERIFY2(columns > 100 && inked > columns / 3,
+             qPrintable(QStringLiteral("%1 of %2").arg(inked).arg(columns)));
+}
+
+// A marker is a line across the frame at its time's column, and nowhere
+// else: on a plot of neither wave, nothing else is in the frame.
+void TestReportRenderer::markersAreLinesAtTheirTimes()
+{
+    const auto surface = plotted({"1", "1", "1.1", "1", "0.5"}, false, false);
+    const auto figure = rendered(surface->displayList(), {.markers = {{'A', 2.5}, {'B', 7.25}}});
+    const QImage &image = figure.first;
+    const ReportRenderer::Layout &layout = figure.second;
+    const QRectF &plot = layout.plot;
+    // How much of the frame's height is inked at the time's column and beside
+    // it (the antialiased line's two columns together at least seven tenths
+    // as dark as the marker's colour).
+    const auto greyAt = [&](double time) {
+        const int x = int(std::floor(plot.left() + layout.units.toPixel(time, 0).x()));
+        int grey = 0;
+        const int from = int(plot.top()) + 2;
+        const int to = int(plot.bottom()) - 2;
+        for (int y = from; y < to; ++y) {
+            int dark = 0;
+            for (int dx = -1; dx <= 1; ++dx)
+                dark += darkness(image, x + dx, y);
+            grey += dark >= 0.7 * (255 - qGray(qRgb(redOf(ReportRenderer::MarkerColour),
+                                                    greenOf(ReportRenderer::MarkerColour),
+                                                    blueOf(ReportRenderer::MarkerColour))));
+        }
+        return double(grey) / (to - from);
+    };
+    QVERIFY2(greyAt(2.5) > 0.9, qPrintable(QString::number(greyAt(2.5))));
+    QVERIFY2(greyAt(7.25) > 0.9, qPrintable(QString::number(greyAt(7.25))));
+    QCOMPARE(greyAt(5), 0.0);
 }
 
 QTEST_MAIN(TestReportRenderer)

@@ -2,6 +2,7 @@
 
 #include "formlayout.h"
 #include "picturerenderer.h"
+#include "reportlayers.h"
 #include "reportrenderer.h"
 
 #include <QPainter>
@@ -30,7 +31,7 @@ void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, F
           const PictureLayers &layers)
 {
     if (style == FigureStyle::Report) {
-        ReportRenderer::render(painter, picture, target);
+        ReportRenderer::render(painter, picture, target, ReportLayers::options(picture, layers));
         return;
     }
     const QSizeF logical = size(style);

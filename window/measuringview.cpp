@@ -15,8 +15,6 @@
 #include <QStatusBar>
 #include <QStringList>
 
-#include <cmath>
-
 namespace {
 
 QString number(double value)
@@ -102,17 +100,7 @@ QString MeasuringView::notice() const
 
 QString MeasuringView::markersText() const
 {
-    const auto &markers = m_window->form()->layers().markers;
-    QStringList parts;
-    for (const Marker &m : markers)
-        parts << tr("%1: %2 s").arg(QString(QLatin1Char(m.name)), number(m.time));
-    if (markers.size() == 2) {
-        const double apart = std::fabs(markers[1].time - markers[0].time);
-        parts << tr("\u0394t: %1 s").arg(number(apart));
-        if (apart > 0.0)
-            parts << tr("1/\u0394t: %1 Hz").arg(number(1.0 / apart));
-    }
-    return parts.join(QStringLiteral("   "));
+    return markerTexts(m_window->form()->layers().markers).join(QStringLiteral("   "));
 }
 
 QString MeasuringView::beatText() const

@@ -33,7 +33,10 @@ public:
     // (the image, and so Copy Image, stays as it was). None hides it.
     void setPlayhead(std::optional<qreal> x);
     std::optional<qreal> playhead() const { return m_playhead; }
-    static constexpr QRgb PlayheadColour = qRgb(0, 191, 255);
+    // Orange: on black at least ΔE2000 29 from every other colour the plot
+    // area shows (the curves, the readout's yellow, the markers' magenta
+    // and the envelope's azure, which a sky blue came within 12 of).
+    static constexpr QRgb PlayheadColour = qRgb(255, 153, 0);
     // Shows the picture with these layers, followed as they change.
     void setLayers(const PictureLayers &layers);
     void layersChanged();

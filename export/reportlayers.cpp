@@ -1,0 +1,46 @@
+#include "reportlayers.h"
+
+#include "picturelayers.h"
+#include "plotmessage.h"
+#include "truecurve.h"
+
+namespace ReportLayers {
+
+namespace {
+
+std::vector<ReportRenderer::Span> spansOf(const std::vector<TrueCurve::Range> &ranges)
+{
+    std::vector<ReportRenderer::Span> spans;
+    spans.reserve(ranges.size());
+    for (const TrueCurve::Range &r : ranges)
+        spans.push_back({r.low, r.high});
+    return spans;
+}
+
+} // namespace
+
+ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers)
+{
+    using ReportRenderer::LegendRow;
+    ReportRenderer::Options options;
+    if (layers.trueCurve || layers.envelope) {
+        const auto values = wholePlotOf(picture);
+        if (layers.envelope && values && values->wave1 && values->wave2)
+            options.legend.push_back(
+                {LegendRow::Sample::Envelope, {QStringLiteral("envelope of the sum")}});
+        options.columns = [&picture, layers](const ReportRenderer::Layout &layout, qreal ratio) {
+            const auto curves = trueCurvesOf(picture, layout.plot.size(), ratio, layers);
+            if (!curves)
+                return ReportRenderer::ColumnCurves{};
+            return ReportRenderer::ColumnCurves{spansOf(curves->wave1), spansOf(curves->wave2),
+                                                spansOf(curves->sum), spansOf(curves->envelope)};
+        };
+    }
+    for (const Marker &marker : layers.markers)
+        options.markers.push_back({marker.name, marker.time});
+    if (!layers.markers.empty())
+        options.legend.push_back({LegendRow::Sample::Markers, markerTexts(layers.markers)});
+    return options;
+}
+
+} // namespace ReportLayers

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "reportrenderer.h"
+
+class DisplayList;
+struct PictureLayers;
+
+// The layers of a picture in the report style: the true curve and the
+// envelope worked out for the report's frame at the device's resolution,
+// the markers, and the legend's rows for the envelope and the markers.
+namespace ReportLayers {
+
+// The report's options for the picture with these layers; with none, a
+// plain report's. The options keep a reference to the picture, which must
+// outlive them.
+ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers);
+
+} // namespace ReportLayers
