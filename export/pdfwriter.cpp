@@ -41,7 +41,8 @@ bool write(ExportStyle style, const ExportPicture &picture, QIODevice &device)
     if (!painter.begin(&writer))
         return false;
     if (style == ExportStyle::Screen)
-        PictureRenderer::render(painter, picture.displayList, QSizeF(picture.logicalSize), 1.0);
+        PictureRenderer::render(painter, picture.displayList, QSizeF(picture.logicalSize), 1.0,
+                                picture.layers);
     else
         ReportRenderer::render(painter, picture.displayList, QRectF(page.fullRectPoints()),
                                ReportLayers::options(picture.displayList, picture.layers));

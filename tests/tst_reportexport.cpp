@@ -303,6 +303,9 @@ void TestReportExport::pdfLooksLikeThePng_data()
         << 300 << true;
     QTest::newRow("screen, the plot area")
         << QStringList{} << QStringList{} << QSize(969, 417) << 72 << false;
+    QTest::newRow("screen, the plot area, 21 Hz, the true curve")
+        << QStringList{"--frequency1", "21", "--wave2", "off", "--true-curve"} << QStringList{}
+        << QSize(969, 417) << 72 << false;
     // The true curve's bands; the envelope's thin dashes where they cross
     // the white page rather than the sum's black, where the edges' blends
     // of the two are as near the blue as the sky blue.
