@@ -95,22 +95,54 @@ QString plotMessage(const PlotError &error)
     return translated(QT_TRANSLATE_NOOP("PlotMessage", "The waves cannot be plotted."));
 }
 
-QStringList samplingWarnings(const PlotValues &values)
+namespace {
+
+// The frequency's text, as the readout writes it, for each wave plotted too
+// fast for its samples; empty for the others.
+std::array<QString, 2> tooFast(const PlotValues &values)
 {
-    QStringList warnings;
     const std::array<std::pair<bool, double>, 2> waves{
         {{values.wave1, values.frequency1}, {values.wave2, values.frequency2}}};
+    std::array<QString, 2> texts;
     for (std::size_t i = 0; i < waves.size(); ++i) {
         const auto [plotted, frequency] = waves[i];
-        if (!plotted || !(std::fabs(frequency) >= Module1::FastestSampledTruly))
-            continue;
-        warnings << translated(QT_TRANSLATE_NOOP("PlotMessage",
-                                                 "Wave %1 (%2 Hz) is faster than the 20 samples a "
-                                                 "second can show; View ▸ True curve shows it "
-                                                 "as it is."))
-                        .arg(QString::number(i + 1), singleText(toSingle(frequency)));
+        if (plotted && std::fabs(frequency) >= Module1::FastestSampledTruly)
+            texts[i] = singleText(toSingle(frequency));
     }
+    return texts;
+}
+
+QString tooFastSentence(int wave, const QString &frequency)
+{
+    return translated(QT_TRANSLATE_NOOP("PlotMessage",
+                                        "Wave %1 (%2 Hz) is faster than the 20 samples a "
+                                        "second can show; View ▸ True curve shows it as it is."))
+        .arg(QString::number(wave), frequency);
+}
+
+} // namespace
+
+QStringList samplingWarnings(const PlotValues &values)
+{
+    const std::array<QString, 2> fast = tooFast(values);
+    QStringList warnings;
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        if (!fast[i].isEmpty())
+            warnings << tooFastSentence(int(i) + 1, fast[i]);
     return warnings;
+}
+
+QString samplingNotice(const PlotValues &values)
+{
+    const std::array<QString, 2> fast = tooFast(values);
+    if (!fast[0].isEmpty() && !fast[1].isEmpty())
+        return translated(QT_TRANSLATE_NOOP("PlotMessage",
+                                            "Waves 1 (%1 Hz) and 2 (%2 Hz) are faster than the 20 "
+                                            "samples a second can show; View ▸ True curve shows "
+                                            "them as they are."))
+            .arg(fast[0], fast[1]);
+    const QStringList one = samplingWarnings(values);
+    return one.isEmpty() ? QString() : one.front();
 }
 
 QStringList markerTexts(const std::vector<Marker> &markers)

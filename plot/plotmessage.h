@@ -22,6 +22,11 @@ QString fieldName(WaveSource::Field field);
 // writes numbers: "Wave 1 (21 Hz) is faster than the 20 samples a second can
 // show; View ▸ True curve shows it as it is." None below 10 Hz.
 QStringList samplingWarnings(const PlotValues &values);
+// The same in one sentence, short enough for the status bar: a wave's own,
+// or for both "Waves 1 (21 Hz) and 2 (22 Hz) are faster than the 20 samples
+// a second can show; View ▸ True curve shows them as they are." Empty when
+// nothing needs saying.
+QString samplingNotice(const PlotValues &values);
 
 // What the markers read, a part each: every marker's time ("A: 0.5 s") and,
 // with two, the time between them and its inverse ("Δt: 0.5 s",

@@ -228,9 +228,11 @@ void TestMeasuring::noticeAfterPlot_data()
                            << "1" << true << false << false << "Wave 1 (10 Hz)" + TooFast;
     QTest::newRow("21 Hz alone") << "21"
                                  << "1" << false << false << false << "Wave 1 (21 Hz)" + TooFast;
-    QTest::newRow("440 and 442 Hz") << "440"
-                                    << "442" << true << false << false
-                                    << "Wave 1 (440 Hz)" + TooFast + " Wave 2 (442 Hz)" + TooFast;
+    QTest::newRow("440 and 442 Hz")
+        << "440"
+        << "442" << true << false << false
+        << "Waves 1 (440 Hz) and 2 (442 Hz) are faster than the 20 samples a second can show; "
+           "View \u25B8 True curve shows them as they are.";
     QTest::newRow("drawn as the true curve") << "440"
                                              << "442" << true << true << false << "";
     QTest::newRow("the envelope of one wave")
@@ -252,9 +254,16 @@ void TestMeasuring::noticeAfterPlot()
     m_view->envelopeAction()->setChecked(envelope);
     plot(f1, f2, "0.5", true, on2);
     QCOMPARE(status("notice"), notice);
+    // Whole, beside the beat, in a window no wider than before.
+    const auto *label = m_window->statusBar()->findChild<QLabel *>(QStringLiteral("notice"));
+    QTRY_VERIFY2(label->fontMetrics().horizontalAdvance(notice) <= label->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px for %2 px of text")
+                                .arg(label->contentsRect().width())
+                                .arg(label->fontMetrics().horizontalAdvance(notice))));
+    QCOMPARE(m_window->width(), FormLayout::clientSize().width());
     const QString description =
         QAccessible::queryAccessibleInterface(m_form->Picture1)->text(QAccessible::Description);
-    QCOMPARE(description.contains(TooFast), notice.contains(TooFast));
+    QCOMPARE(description.contains(TooFast), notice.contains(TooFast) || notice.contains("faster"));
     QCOMPARE(description.contains("Each curve is drawn as it is"), trueCurve);
 }
 

@@ -125,6 +125,13 @@ void TestPlotMessage::samplingWarnings()
     for (qsizetype i = 0; i < warnings.size(); ++i)
         QCOMPARE(warnings[i], frequencies[i] + " is faster than the 20 samples a second can "
                                                "show; View \u25B8 True curve shows it as it is.");
+    // The status bar's one sentence: a wave's own, or one for both.
+    const QString notice = ::samplingNotice({1, f1, 1, f2, 0.5, wave1, wave2});
+    if (warnings.size() < 2)
+        QCOMPARE(notice, warnings.value(0));
+    else
+        QCOMPARE(notice, "Waves 1 (440.1234 Hz) and 2 (1E+07 Hz) are faster than the 20 samples "
+                         "a second can show; View \u25B8 True curve shows them as they are.");
 }
 
 QTEST_APPLESS_MAIN(TestPlotMessage)

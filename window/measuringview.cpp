@@ -92,7 +92,8 @@ QString MeasuringView::notice() const
         return {};
     QStringList said;
     if (!form->layers().trueCurve)
-        said << samplingWarnings(*values);
+        said << samplingNotice(*values);
+    said.removeAll(QString());
     if (form->layers().envelope && !(values->wave1 && values->wave2))
         said << tr("The envelope is the sum's: plot both waves to see it.");
     return said.join(QLatin1Char(' '));
@@ -121,4 +122,9 @@ void MeasuringView::update()
     show(m_notice, notice());
     show(m_markers, markersText());
     show(m_beat, beatText());
+    // The notice has the bar's width to itself but for what is shown beside
+    // it. (It stays visible itself: the bar hides and shows it around its
+    // own messages.)
+    m_markers->setVisible(!m_markers->text().isEmpty());
+    m_beat->setVisible(!m_beat->text().isEmpty());
 }
