@@ -1,17 +1,11 @@
 #include "commandexport.h"
 #include "commandline.h"
 #include "commandplay.h"
-#include "form1.h"
-#include "mainwindow.h"
-#include "measuringview.h"
-#include "presets.h"
-#include "soundcontrol.h"
+#include "windowmodule.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -60,22 +54,5 @@ int main(int argc, char *argv[])
         return playFromCommandLine(options);
     }
 
-    QApplication app(argc, argv);
-    QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
-    MainWindow window;
-    const SoundControl sound(&window);
-    window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
-    window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
-    presetWindow(*window.form(), options.texts, options.waves, options.plot);
-    window.show();
-    const int status = QApplication::exec();
-    // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits
-    // for an event thread stuck in wl_display_read_events); nothing is left
-    // to save, so there it is skipped. On X11 it must run: it hands the
-    // clipboard to a clipboard manager.
-    if (QApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        std::fflush(nullptr);
-        std::_Exit(status);
-    }
-    return status;
+    return WindowModule::open(argc, argv, options);
 }

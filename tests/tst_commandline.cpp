@@ -1,6 +1,7 @@
 // The program's command line, run as the user runs it: the real binary,
 // with no display, its status, its output and what it leaves on disk.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -108,6 +109,7 @@ private slots:
     void helpKeepsEachParenthesisOnALine();
     void warnsOfWavesTooFastForTheSamples_data();
     void warnsOfWavesTooFastForTheSamples();
+    void windowWithoutItsModuleSaysWhy();
 
 private:
     QTemporaryDir m_dir;
@@ -490,6 +492,29 @@ void TestCommandLine::warnsOfWavesTooFastForTheSamples()
         expected += wave + " is faster than the 20 samples a second can show; View \u25B8 True "
                            "curve shows it as it is.\n";
     QCOMPARE(QString::fromUtf8(result.err), expected);
+}
+
+// The window is a module beside the program; a program copied away from it
+// still exports, and says why it cannot open the window.
+void TestCommandLine::windowWithoutItsModuleSaysWhy()
+{
+    QTemporaryDir folder;
+    const QString alone = folder.filePath("wave-interference");
+    QVERIFY(QFile::copy(Program, alone));
+    QProcess process;
+    prepare(process, folder.path());
+    process.start(alone, {"-platform", "offscreen"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(process.readAllStandardError().startsWith(
+                 "wave-interference: the window cannot be opened: "),
+             "no reason given");
+
+    process.start(alone, {"--export", "alone.csv"});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(QFile::exists(folder.filePath("alone.csv")));
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -566,6 +566,7 @@ void TestReportExport::reportLoadsOnlyTheOffscreenPlatform_data()
     QTest::addColumn<QByteArrayList>("plugins");
 
     QTest::newRow("screen PDF: none") << QStringList{"--export", "loaded.pdf"} << QByteArrayList{};
+    QTest::newRow("screen PNG: none") << QStringList{"--export", "loaded.png"} << QByteArrayList{};
     for (const char *format : {"png", "svg", "pdf"})
         QTest::addRow("report %s: the offscreen platform", format)
             << QStringList{"--style", "report", "--export", QStringLiteral("loaded.") + format}
@@ -573,8 +574,8 @@ void TestReportExport::reportLoadsOnlyTheOffscreenPlatform_data()
 }
 
 // The dynamic loader's own account of the files it opened: no image-format
-// plug-in (nor Qt SVG's library with one) on any export, and for the report
-// style's fonts the offscreen platform alone.
+// plug-in (nor Qt SVG's library with one) and no widgets on any export, and
+// for the report style's fonts the offscreen platform alone.
 void TestReportExport::reportLoadsOnlyTheOffscreenPlatform()
 {
     QFETCH(QStringList, options);
@@ -594,6 +595,10 @@ void TestReportExport::reportLoadsOnlyTheOffscreenPlatform()
             loaded << line.mid(at + 9).trimmed();
         if (line.contains("calling init:") && line.contains("libQt6Svg"))
             loaded << "libQt6Svg";
+        // The window's module, and with it Qt Widgets, only for the window.
+        if (line.contains("calling init:") &&
+            (line.contains("libQt6Widgets") || line.contains("/window.so")))
+            loaded << line.mid(line.lastIndexOf('/') + 1).trimmed();
     }
     QCOMPARE(loaded, plugins);
 }
