@@ -4,8 +4,8 @@
 # (three curves on black, a 969 x 417 PNG: pngcairo and Agg) and the report
 # style (axes, tick labels, a legend: a 969 x 600 PNG, pngcairo and Agg, and
 # an A4 PDF, pdfcairo and matplotlib's PDF). All run interleaved, so that a
-# change in the machine's load falls on all alike; the medians and their
-# ratios come from the one run. It reports whether each target holds; only
+# change in the machine's load falls on all alike, in a shuffled order each
+# round; the medians and their ratios come from the one run. It reports whether each target holds; only
 # with --check does a missed target fail it, since one round on a loaded
 # machine says little.
 #   scripts/export-bench.sh [--check] [rounds [build-dir]]    (default 31, build/release)
@@ -59,9 +59,20 @@ for name in "${names[@]}"; do
     "$name" >/dev/null 2>&1 || { echo "$name failed" >&2; exit 1; }
 done
 
+# Each round in an order of its own, shuffled from a fixed seed: in one fixed
+# order each command would always follow the same one, and whatever follows
+# a matplotlib run starts with the processor's caches full of Python.
+RANDOM=1
 declare -A times
 for ((i = 0; i < rounds; ++i)); do
-    for name in "${names[@]}"; do
+    order=("${names[@]}")
+    for ((j = ${#order[@]} - 1; j > 0; --j)); do
+        k=$((RANDOM % (j + 1)))
+        swap=${order[j]}
+        order[j]=${order[k]}
+        order[k]=$swap
+    done
+    for name in "${order[@]}"; do
         times[$name]+="$(time_us "$name") "
     done
 done
