@@ -14,16 +14,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" Q_DECL_EXPORT int waveOpenWindow(int *argc, char **argv, const Options *options)
+extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Options &options)
 {
     static_assert(std::is_same_v<decltype(&waveOpenWindow), WindowModule::Entry>);
-    QApplication app(*argc, argv);
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
     const SoundControl sound(&window);
-    window.measuring()->trueCurveAction()->setChecked(options->layers.trueCurve);
-    window.measuring()->envelopeAction()->setChecked(options->layers.envelope);
-    presetWindow(*window.form(), options->texts, options->waves, options->plot);
+    window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
+    window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
+    presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
     const int status = QApplication::exec();
     // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits

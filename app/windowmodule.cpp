@@ -35,7 +35,7 @@ int open(int &argc, char **argv, const Options &options)
         std::fputs(text.toLocal8Bit().constData(), stderr);
         return 1;
     }
-    return entry(&argc, argv, &options);
+    return entry(argc, argv, options);
 }
 
 } // namespace WindowModule

@@ -10,7 +10,7 @@ namespace WindowModule {
 // The module's one entry point, a function of this type: starts the
 // application on the command line's arguments, opens the window as the
 // options preset it and returns the exit status when it closes.
-using Entry = int (*)(int *argc, char **argv, const Options *options);
+using Entry = int (*)(int &argc, char **argv, const Options &options);
 constexpr const char *EntryPoint = "waveOpenWindow";
 
 // Loads the module beside the program and runs the window; on failure says
