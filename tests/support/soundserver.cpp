@@ -8,10 +8,17 @@
 #include <QThread>
 
 #include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 
 constexpr int AnswerMilliseconds = 10000;
+
+// The server and its recorder die with the test, however it ends.
+void diesWithTheTest(QProcess &process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 QString tool(const char *name)
 {
@@ -77,6 +84,7 @@ QString SoundServer::start()
     environment.remove(QStringLiteral("PULSE_SERVER"));
     environment.insert(QStringLiteral("PULSE_STATE_PATH"), m_dir.filePath(QStringLiteral("state")));
     m_server = std::make_unique<QProcess>();
+    diesWithTheTest(*m_server);
     m_server->setProcessEnvironment(environment);
     m_server->setProcessChannelMode(QProcess::MergedChannels);
     m_server->start(program, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
@@ -150,6 +158,7 @@ QString SoundServer::startRecording()
 {
     const QString recorded = m_dir.filePath(QStringLiteral("recorded.raw"));
     m_recorder = std::make_unique<QProcess>();
+    diesWithTheTest(*m_recorder);
     m_recorder->setStandardOutputFile(recorded);
     m_recorder->start(QStringLiteral("cat"), {m_dir.filePath(QStringLiteral("sink.fifo"))});
     if (!m_recorder->waitForStarted())
