@@ -141,8 +141,10 @@ QString samplingNotice(const PlotValues &values)
                                             "samples a second can show; View ▸ True curve shows "
                                             "them as they are."))
             .arg(fast[0], fast[1]);
-    const QStringList one = samplingWarnings(values);
-    return one.isEmpty() ? QString() : one.front();
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        if (!fast[i].isEmpty())
+            return tooFastSentence(int(i) + 1, fast[i]);
+    return {};
 }
 
 QStringList markerTexts(const std::vector<Marker> &markers)

@@ -91,9 +91,9 @@ QString MeasuringView::notice() const
     if (!values)
         return {};
     QStringList said;
-    if (!form->layers().trueCurve)
-        said << samplingNotice(*values);
-    said.removeAll(QString());
+    const QString fast = form->layers().trueCurve ? QString() : samplingNotice(*values);
+    if (!fast.isEmpty())
+        said << fast;
     if (form->layers().envelope && !(values->wave1 && values->wave2))
         said << tr("The envelope is the sum's: plot both waves to see it.");
     return said.join(QLatin1Char(' '));
