@@ -3,6 +3,7 @@
 // an export on a machine without a display rests on.
 #include "commandexport.h"
 #include "commandline.h"
+#include "loadedobjects.h"
 #include "module1.h"
 #include "picturerenderer.h"
 #include "plotsurface.h"
@@ -17,24 +18,11 @@
 #include <QtTest>
 
 #include <fontconfig/fontconfig.h>
-#include <link.h>
 
 namespace {
 
 // The plot area's size in logical pixels, which an export is drawn at.
 constexpr QSize PlotSize(969, 417);
-
-QStringList loadedObjects()
-{
-    QStringList names;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            static_cast<QStringList *>(data)->append(QString::fromLocal8Bit(info->dlpi_name));
-            return 0;
-        },
-        &names);
-    return names;
-}
 
 } // namespace
 

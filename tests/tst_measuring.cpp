@@ -11,6 +11,7 @@
 #include "picturebox.h"
 #include "picturerenderer.h"
 #include "plotmenu.h"
+#include "pointerwatch.h"
 #include "singletext.h"
 #include "truecurve.h"
 
@@ -47,21 +48,6 @@ double envelopeMaximum(double f1, double f2, int k)
 {
     return 2.0 * std::numbers::pi * k / (Module1::AngularFactor * f2 - Module1::AngularFactor * f1);
 }
-
-// Where the plot area last saw the pointer move to.
-class PointerWatch : public QObject
-{
-public:
-    std::optional<QPointF> at;
-
-protected:
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseMove)
-            at = static_cast<QMouseEvent *>(event)->position();
-        return false;
-    }
-};
 
 } // namespace
 

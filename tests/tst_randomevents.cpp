@@ -10,6 +10,7 @@
 #include "colorword.h"
 #include "form1.h"
 #include "picturebox.h"
+#include "pointerwatch.h"
 #include "rasterpicture.h"
 #include "scalemap.h"
 
@@ -380,23 +381,6 @@ QString expectedReadout(const Scale &scale, QPointF at)
            readoutNumber(single(y)) + QLatin1Char(')');
 }
 
-// Where the plot area saw the pointer last. At a fractional scale factor a
-// logical pixel is no whole number of device pixels, so the pointer lands
-// on the device pixel nearest to it: within a pixel of where it was sent.
-class PointerSeen : public QObject
-{
-public:
-    QPointF at;
-
-protected:
-    bool eventFilter(QObject * /*watched*/, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseMove)
-            at = static_cast<QMouseEvent *>(event)->position();
-        return false;
-    }
-};
-
 } // namespace
 
 class TestRandomEvents : public QObject
@@ -479,7 +463,7 @@ void TestRandomEvents::randomSession()
     std::array<int, 7> refusedFor{}; // by Why, for the summary
     int done = 0;
     QPoint lastPointer;
-    PointerSeen pointer;
+    PointerWatch pointer;
     form.Picture1->installEventFilter(&pointer);
     for (; done < events && clock.elapsed() < TimeLimitMs; ++done) {
         const int kind = random.below(100);
@@ -546,14 +530,15 @@ void TestRandomEvents::randomSession()
             lastPointer = at;
             QTest::mouseMove(form.windowHandle(), at);
             QCoreApplication::processEvents();
-            QVERIFY2(std::fabs(pointer.at.x() - at.x()) < 1 &&
-                         std::fabs(pointer.at.y() - at.y()) < 1,
+            // Within a pixel of where it was sent.
+            const QPointF seen = pointer.at.value_or(QPointF());
+            QVERIFY2(std::fabs(seen.x() - at.x()) < 1 && std::fabs(seen.y() - at.y()) < 1,
                      qPrintable(QStringLiteral("pointer sent to (%1, %2) seen at (%3, %4)")
                                     .arg(at.x())
                                     .arg(at.y())
-                                    .arg(pointer.at.x())
-                                    .arg(pointer.at.y())));
-            QCOMPARE(form.Label3->text(), expectedReadout(expectedPlot.scale(), pointer.at));
+                                    .arg(seen.x())
+                                    .arg(seen.y())));
+            QCOMPARE(form.Label3->text(), expectedReadout(expectedPlot.scale(), seen));
         } else if (kind >= 95 && kind < 98) {
             form.resize(300 + random.below(1300), 200 + random.below(800));
             QCoreApplication::processEvents();

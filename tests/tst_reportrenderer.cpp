@@ -21,6 +21,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -365,12 +366,9 @@ void TestReportRenderer::coloursStayApartForColourBlindReaders()
 void TestReportRenderer::greyPrintTellsTheSeriesApartByLine()
 {
     const auto surface = plotted({"0", "1", "0", "1", "1"});
-    QImage image(969, 600, QImage::Format_RGB32);
+    QImage image;
     ReportRenderer::Layout layout;
-    {
-        QPainter painter(&image);
-        layout = ReportRenderer::render(painter, surface->displayList(), QRectF(0, 0, 969, 600));
-    }
+    std::tie(image, layout) = rendered(surface->displayList(), {});
     image = image.convertToFormat(QImage::Format_Grayscale8).convertToFormat(QImage::Format_RGB32);
     const auto rowOf = [&](double value) {
         return int(std::floor(layout.plot.top() + layout.units.toPixel(5, value).y()));
@@ -437,12 +435,9 @@ void TestReportRenderer::greyPrintTellsTheSeriesApartByLine()
 void TestReportRenderer::curvesAreThePicturesOwnSamples()
 {
     const auto surface = plotted({"21", "1", "1", "1", "0"}, true, false);
-    QImage image(969, 600, QImage::Format_RGB32);
+    QImage image;
     ReportRenderer::Layout layout;
-    {
-        QPainter painter(&image);
-        layout = ReportRenderer::render(painter, surface->displayList(), QRectF(0, 0, 969, 600));
-    }
+    std::tie(image, layout) = rendered(surface->displayList(), {});
     const auto pixelAt = [&](double x, double y) {
         const QPointF p = layout.plot.topLeft() + layout.units.toPixel(x, y);
         return image.pixel(int(p.x()), int(p.y()));
@@ -461,12 +456,9 @@ void TestReportRenderer::curvesAreThePicturesOwnSamples()
 void TestReportRenderer::curvesStopWhereARefusedPlotStopped()
 {
     const auto surface = plotted({"1", "1", "1e307", "1", "0.5"});
-    QImage image(969, 600, QImage::Format_RGB32);
+    QImage image;
     ReportRenderer::Layout layout;
-    {
-        QPainter painter(&image);
-        layout = ReportRenderer::render(painter, surface->displayList(), QRectF(0, 0, 969, 600));
-    }
+    std::tie(image, layout) = rendered(surface->displayList(), {});
     float last = 0;
     for (const DrawOperation &op : surface->displayList().operations())
         if (op.kind == DrawOperation::Kind::Line && op.colour == Module1::Wave2Colour)

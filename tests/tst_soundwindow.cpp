@@ -3,6 +3,7 @@
 // playing, Save Sound…, and a sound server that is missing, comes back or
 // goes away. Play runs on a PulseAudio of the test's own.
 #include "form1.h"
+#include "loadedobjects.h"
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "picturedescription.h"
@@ -23,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <link.h>
 #include <memory>
 
 namespace {
@@ -34,18 +34,6 @@ QMenu *menuNamed(QMenuBar *bar, const QString &title)
         if (action->menu() && action->text().remove('&') == title)
             return action->menu();
     return nullptr;
-}
-
-QStringList loadedObjects()
-{
-    QStringList names;
-    dl_iterate_phdr(
-        [](dl_phdr_info *info, size_t, void *data) {
-            static_cast<QStringList *>(data)->append(QString::fromLocal8Bit(info->dlpi_name));
-            return 0;
-        },
-        &names);
-    return names;
 }
 
 bool loaded(const char *name)
