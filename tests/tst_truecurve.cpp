@@ -73,6 +73,44 @@ PlotValues bothWaves(double f1, double f2, double phase, double a1, double a2)
     return {a1, f1, a2, f2, phase, true, true};
 }
 
+// The columns of a table of two waves: frequencies, phase, amplitudes and
+// the device pixel ratio.
+void addPairColumns()
+{
+    for (const char *name : {"f1", "f2", "phase", "a1", "a2", "ratio"})
+        QTest::addColumn<double>(name);
+}
+
+// A row of such a table: the two waves, the plot area's columns at the
+// ratio, and a device pixel in the sum's units.
+struct Pair
+{
+    double f1, f2, phase, a1, a2;
+    Wave w1, w2;
+    Columns columns;
+    double pixel;
+};
+
+Pair fetchedPair()
+{
+    QFETCH(double, f1);
+    QFETCH(double, f2);
+    QFETCH(double, phase);
+    QFETCH(double, a1);
+    QFETCH(double, a2);
+    QFETCH(double, ratio);
+    const PlotValues values = bothWaves(f1, f2, phase, a1, a2);
+    return {f1,
+            f2,
+            phase,
+            a1,
+            a2,
+            TrueCurve::wave1Of(values),
+            TrueCurve::wave2Of(values),
+            Columns::across(Module1::LastX, PlotWidth, ratio),
+            std::fabs(2.0 * (a1 + a2)) / (PlotHeight * ratio)};
+}
+
 } // namespace
 
 class TestTrueCurve : public QObject
@@ -184,12 +222,7 @@ void TestTrueCurve::crossingsAreExact()
 
 void TestTrueCurve::sum_data()
 {
-    QTest::addColumn<double>("f1");
-    QTest::addColumn<double>("f2");
-    QTest::addColumn<double>("phase");
-    QTest::addColumn<double>("a1");
-    QTest::addColumn<double>("a2");
-    QTest::addColumn<double>("ratio");
+    addPairColumns();
 
     QTest::newRow("the defaults") << 1.0 << 1.0 << 0.5 << 1.0 << 1.0 << 1.0;
     QTest::newRow("the defaults, ratio 1.5") << 1.0 << 1.0 << 0.5 << 1.0 << 1.0 << 1.5;
@@ -222,31 +255,21 @@ void TestTrueCurve::sum_data()
 // each column holds the sum at its ends, so neighbours join.
 void TestTrueCurve::sum()
 {
-    QFETCH(double, f1);
-    QFETCH(double, f2);
-    QFETCH(double, phase);
-    QFETCH(double, a1);
-    QFETCH(double, a2);
-    QFETCH(double, ratio);
-    const PlotValues values = bothWaves(f1, f2, phase, a1, a2);
-    const Wave w1 = TrueCurve::wave1Of(values);
-    const Wave w2 = TrueCurve::wave2Of(values);
-    const Columns columns = Columns::across(Module1::LastX, PlotWidth, ratio);
-    const double pixel = std::fabs(2.0 * (a1 + a2)) / (PlotHeight * ratio);
-    const std::vector<Range> ranges = TrueCurve::sumColumns(w1, w2, columns, pixel);
-    QCOMPARE(int(ranges.size()), columns.count);
+    const Pair p = fetchedPair();
+    const std::vector<Range> ranges = TrueCurve::sumColumns(p.w1, p.w2, p.columns, p.pixel);
+    QCOMPARE(int(ranges.size()), p.columns.count);
 
     const auto sum = [&](double t) {
-        return w1.at(t) + w2.at(t);
+        return p.w1.at(t) + p.w2.at(t);
     };
     const double curvature =
-        std::fabs(a1) * w1.omega * w1.omega + std::fabs(a2) * w2.omega * w2.omega;
-    const double within = pixel / 8.0;
+        std::fabs(p.a1) * p.w1.omega * p.w1.omega + std::fabs(p.a2) * p.w2.omega * p.w2.omega;
+    const double within = p.pixel / 8.0;
     double worst = 0.0;
     for (const int c :
-         columnsToCheck(columns, samplesPerColumn(columns.width, curvature, within))) {
-        const double from = columns.from(c);
-        const double to = columns.to(c);
+         columnsToCheck(p.columns, samplesPerColumn(p.columns.width, curvature, within))) {
+        const double from = p.columns.from(c);
+        const double to = p.columns.to(c);
         const Reference ref = dense(sum, from, to, curvature, within);
         const Range r = ranges[std::size_t(c)];
         const QByteArray where = "column " + QByteArray::number(c) + ": [" +
@@ -254,27 +277,22 @@ void TestTrueCurve::sum()
                                  QByteArray::number(r.high, 'g', 10) + "], reference [" +
                                  QByteArray::number(ref.range.low, 'g', 10) + ", " +
                                  QByteArray::number(ref.range.high, 'g', 10) + "], a pixel " +
-                                 QByteArray::number(pixel, 'g', 4);
-        QVERIFY2(r.high >= ref.range.high - pixel, where);
-        QVERIFY2(r.high <= ref.range.high + ref.shortBy + pixel, where);
-        QVERIFY2(r.low <= ref.range.low + pixel, where);
-        QVERIFY2(r.low >= ref.range.low - ref.shortBy - pixel, where);
+                                 QByteArray::number(p.pixel, 'g', 4);
+        QVERIFY2(r.high >= ref.range.high - p.pixel, where);
+        QVERIFY2(r.high <= ref.range.high + ref.shortBy + p.pixel, where);
+        QVERIFY2(r.low <= ref.range.low + p.pixel, where);
+        QVERIFY2(r.low >= ref.range.low - ref.shortBy - p.pixel, where);
         QVERIFY2(r.low <= std::min(sum(from), sum(to)) && r.high >= std::max(sum(from), sum(to)),
                  where);
         worst = std::max({worst, ref.range.high - r.high, r.high - ref.range.high - ref.shortBy,
                           r.low - ref.range.low, ref.range.low - ref.shortBy - r.low});
     }
-    qDebug("worst: %.3f of a pixel", worst / pixel);
+    qDebug("worst: %.3f of a pixel", worst / p.pixel);
 }
 
 void TestTrueCurve::envelope_data()
 {
-    QTest::addColumn<double>("f1");
-    QTest::addColumn<double>("f2");
-    QTest::addColumn<double>("phase");
-    QTest::addColumn<double>("a1");
-    QTest::addColumn<double>("a2");
-    QTest::addColumn<double>("ratio");
+    addPairColumns();
 
     QTest::newRow("440 and 442 Hz, ratio 2") << 440.0 << 442.0 << 0.0 << 1.0 << 1.0 << 2.0;
     QTest::newRow("1 and 1.1 Hz, amplitudes 1 and 0.5") << 1.0 << 1.1 << 0.3 << 1.0 << 0.5 << 1.0;
@@ -287,32 +305,22 @@ void TestTrueCurve::envelope_data()
 // is smooth even where the envelope touches 0), and the sum inside it.
 void TestTrueCurve::envelope()
 {
-    QFETCH(double, f1);
-    QFETCH(double, f2);
-    QFETCH(double, phase);
-    QFETCH(double, a1);
-    QFETCH(double, a2);
-    QFETCH(double, ratio);
-    const PlotValues values = bothWaves(f1, f2, phase, a1, a2);
-    const Wave w1 = TrueCurve::wave1Of(values);
-    const Wave w2 = TrueCurve::wave2Of(values);
-    const Columns columns = Columns::across(Module1::LastX, PlotWidth, ratio);
-    const std::vector<Range> envelope = TrueCurve::envelopeColumns(w1, w2, columns);
-    const double pixel = std::fabs(2.0 * (a1 + a2)) / (PlotHeight * ratio);
-    const std::vector<Range> sum = TrueCurve::sumColumns(w1, w2, columns, pixel);
+    const Pair p = fetchedPair();
+    const std::vector<Range> envelope = TrueCurve::envelopeColumns(p.w1, p.w2, p.columns);
+    const std::vector<Range> sum = TrueCurve::sumColumns(p.w1, p.w2, p.columns, p.pixel);
 
-    const double beat = Module1::AngularFactor * f2 - Module1::AngularFactor * f1;
-    const double phi = phase * Module1::PhaseUnit;
+    const double beat = Module1::AngularFactor * p.f2 - Module1::AngularFactor * p.f1;
+    const double phi = p.phase * Module1::PhaseUnit;
     const auto squared = [&](double t) {
-        return a1 * a1 + a2 * a2 + 2.0 * a1 * a2 * std::cos(beat * t + phi);
+        return p.a1 * p.a1 + p.a2 * p.a2 + 2.0 * p.a1 * p.a2 * std::cos(beat * t + phi);
     };
-    const double curvature = 2.0 * std::fabs(a1 * a2) * beat * beat;
-    const double scale = (std::fabs(a1) + std::fabs(a2)) * (std::fabs(a1) + std::fabs(a2));
+    const double curvature = 2.0 * std::fabs(p.a1 * p.a2) * beat * beat;
+    const double scale = (std::fabs(p.a1) + std::fabs(p.a2)) * (std::fabs(p.a1) + std::fabs(p.a2));
     const double rounding = 1e-12 * scale;
     const double within = 1e-7 * scale;
     for (const int c :
-         columnsToCheck(columns, samplesPerColumn(columns.width, curvature, within))) {
-        const Reference ref = dense(squared, columns.from(c), columns.to(c), curvature, within);
+         columnsToCheck(p.columns, samplesPerColumn(p.columns.width, curvature, within))) {
+        const Reference ref = dense(squared, p.columns.from(c), p.columns.to(c), curvature, within);
         const Range r = envelope[std::size_t(c)];
         const QByteArray where = "column " + QByteArray::number(c);
         QVERIFY2(r.low >= 0.0 && r.low <= r.high, where);
@@ -321,7 +329,7 @@ void TestTrueCurve::envelope()
         QVERIFY2(r.low * r.low <= ref.range.low + rounding, where);
         QVERIFY2(r.low * r.low >= ref.range.low - ref.shortBy - rounding, where);
         const Range s = sum[std::size_t(c)];
-        QVERIFY2(s.high <= r.high + pixel && s.low >= -r.high - pixel, where);
+        QVERIFY2(s.high <= r.high + p.pixel && s.low >= -r.high - p.pixel, where);
     }
 }
 
