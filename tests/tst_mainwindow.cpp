@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <memory>
@@ -46,7 +48,8 @@ QAction *actionNamed(QMenu *menu, const QString &text)
     return nullptr;
 }
 
-// The licence paragraph of the package's copyright file, on one line.
+// The licence paragraph of the package's copyright file, its lines run on and
+// its paragraphs parted by an empty line.
 QString copyrightLicence()
 {
     QFile file(QStringLiteral(WAVE_COPYRIGHT));
@@ -57,12 +60,14 @@ QString copyrightLicence()
     for (const QString &line : QString::fromUtf8(file.readAll()).split('\n')) {
         if (line.startsWith("License:"))
             inLicence = true;
+        else if (inLicence && line == QLatin1String(" ."))
+            lines << QStringLiteral("\n\n");
         else if (inLicence && line.startsWith(' '))
             lines << line.trimmed();
         else if (inLicence)
             break;
     }
-    return lines.join(' ');
+    return lines.join(' ').replace(QLatin1String(" \n\n "), QLatin1String("\n\n"));
 }
 
 } // namespace
@@ -404,20 +409,30 @@ void TestMainWindow::savedFileIsNamedInTheStatusBar()
 void TestMainWindow::aboutNamesVersionAndLicence()
 {
     const QString licence = copyrightLicence();
-    QVERIFY2(licence.startsWith("No licence has been chosen"), qPrintable(licence));
+    QVERIFY2(licence.startsWith("wave-interference is free software"), qPrintable(licence));
+    QVERIFY2(
+        licence.contains("version 3 of the License, or (at your option) any later version.\n\n"),
+        qPrintable(licence));
     const QString text = MainWindow::aboutText();
-    QVERIFY2(text.contains("wave-interference 9.8.7"), qPrintable(text));
-    QVERIFY2(text.contains(licence), qPrintable(text));
+    const QString plain = QTextDocumentFragment::fromHtml(text).toPlainText();
+    QVERIFY2(plain.contains("wave-interference 9.8.7"), qPrintable(plain));
+    for (const QString &paragraph : licence.split("\n\n"))
+        QVERIFY2(plain.contains(paragraph), qPrintable(plain));
+    QVERIFY2(text.contains("href=\"https://www.gnu.org/licenses/gpl-3.0.html\""), qPrintable(text));
 
     QString shown;
-    QTimer::singleShot(0, this, [&shown] {
+    bool linksOpen = false;
+    QTimer::singleShot(0, this, [&shown, &linksOpen] {
         QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         shown = box->text();
+        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            linksOpen = label->openExternalLinks();
         box->accept();
     });
     m_window->aboutAction()->trigger();
     QCOMPARE(shown, text);
+    QVERIFY(linksOpen);
 }
 
 void TestMainWindow::quitEndsTheEventLoopWithZero_data()

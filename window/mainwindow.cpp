@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "form1.h"
+#include "licence.h"
 #include "measuringview.h"
 #include "menubarstyle.h"
 #include "plotmenu.h"
@@ -100,9 +101,14 @@ QMenu *MainWindow::addMenu(const QString &title)
 
 QString MainWindow::aboutText()
 {
-    return tr("%1 %2\n\nThe interference of two cosine waves.\n\n%3")
-        .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
-             QStringLiteral(WAVE_LICENCE));
+    QString text =
+        tr("<p>%1 %2</p><p>The interference of two cosine waves.</p>")
+            .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+    for (const QString &paragraph : QString::fromUtf8(licenceText).split(QStringLiteral("\n\n")))
+        text += QStringLiteral("<p>%1</p>").arg(paragraph.toHtmlEscaped());
+    text += QStringLiteral("<p><a href=\"https://www.gnu.org/licenses/gpl-3.0.html\">%1</a></p>")
+                .arg(tr("The GNU General Public License, version 3"));
+    return text;
 }
 
 void MainWindow::about()
