@@ -1,5 +1,7 @@
 // The program's command line, run as the user runs it: the real binary,
 // with no display, its status, its output and what it leaves on disk.
+#include "programrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,34 +20,16 @@ namespace {
 const QString Program = QStringLiteral(WAVE_PROGRAM);
 const QString TryHelp = QStringLiteral("Try 'wave-interference --help' for more information.");
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 void prepare(QProcess &process, const QString &folder)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
+    prepareWithoutDisplay(process, {folder, {}, 30000});
 }
 
 Run run(const QStringList &arguments, const QString &folder)
 {
-    QProcess process;
-    prepare(process, folder);
-    process.start(Program, arguments);
-    Run result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runProgram(Program, arguments, {folder, {}, 30000});
 }
 
 // The same with standard output on a pseudo-terminal, as when the user runs
