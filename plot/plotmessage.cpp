@@ -97,8 +97,11 @@ QString plotMessage(const PlotError &error)
 
 namespace {
 
-// The frequency's text, as the readout writes it, for each wave plotted too
-// fast for its samples; empty for the others.
+// The frequency's text for each wave plotted too fast for its samples, empty
+// for the others: up to 7 significant digits as the readout has, but of the
+// double, since a frequency far beyond the single range is still a number
+// (1e200 Hz is no infinity). 'g' at 7 digits takes exponent form where the
+// readout does, from 1E+07 up and below 0.0001.
 std::array<QString, 2> tooFast(const PlotValues &values)
 {
     const std::array<std::pair<bool, double>, 2> waves{
@@ -107,28 +110,34 @@ std::array<QString, 2> tooFast(const PlotValues &values)
     for (std::size_t i = 0; i < waves.size(); ++i) {
         const auto [plotted, frequency] = waves[i];
         if (plotted && std::fabs(frequency) >= Module1::FastestSampledTruly)
-            texts[i] = singleText(toSingle(frequency));
+            texts[i] = QString::number(frequency, 'g', 7).toUpper();
     }
     return texts;
 }
 
-QString tooFastSentence(int wave, const QString &frequency)
+QString tooFastSentence(int wave, const QString &frequency,
+                        SamplingRemedy remedy = SamplingRemedy::Menu)
 {
-    return translated(QT_TRANSLATE_NOOP("PlotMessage",
-                                        "Wave %1 (%2 Hz) is faster than the 20 samples a "
-                                        "second can show; View ▸ True curve shows it as it is."))
-        .arg(QString::number(wave), frequency);
+    const char *sentence =
+        remedy == SamplingRemedy::Menu
+            ? QT_TRANSLATE_NOOP("PlotMessage",
+                                "Wave %1 (%2 Hz) is faster than the 20 samples a second can show; "
+                                "View ▸ True curve shows it as it is.")
+            : QT_TRANSLATE_NOOP("PlotMessage",
+                                "Wave %1 (%2 Hz) is faster than the 20 samples a second can show; "
+                                "--true-curve shows it as it is.");
+    return translated(sentence).arg(QString::number(wave), frequency);
 }
 
 } // namespace
 
-QStringList samplingWarnings(const PlotValues &values)
+QStringList samplingWarnings(const PlotValues &values, SamplingRemedy remedy)
 {
     const std::array<QString, 2> fast = tooFast(values);
     QStringList warnings;
     for (std::size_t i = 0; i < fast.size(); ++i)
         if (!fast[i].isEmpty())
-            warnings << tooFastSentence(int(i) + 1, fast[i]);
+            warnings << tooFastSentence(int(i) + 1, fast[i], remedy);
     return warnings;
 }
 

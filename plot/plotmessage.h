@@ -17,11 +17,21 @@ QString plotMessage(const PlotError &error);
 // What a field is called in those sentences ("amplitude of wave 1").
 QString fieldName(WaveSource::Field field);
 
+// Where the sampling sentences send the reader for the true curve: the
+// window's View menu, or the command line's --true-curve.
+enum class SamplingRemedy
+{
+    Menu,
+    Option
+};
+
 // For each wave plotted at 10 Hz or faster (either sign), the sentence that
-// says its samples cannot show it, its frequency written as the readout
-// writes numbers: "Wave 1 (21 Hz) is faster than the 20 samples a second can
-// show; View ▸ True curve shows it as it is." None below 10 Hz.
-QStringList samplingWarnings(const PlotValues &values);
+// says its samples cannot show it, its frequency as read (in double
+// precision) written with the readout's digits and notation: "Wave 1 (21 Hz)
+// is faster than the 20 samples a second can show; View ▸ True curve shows
+// it as it is." None below 10 Hz.
+QStringList samplingWarnings(const PlotValues &values,
+                             SamplingRemedy remedy = SamplingRemedy::Menu);
 // The same in one sentence, short enough for the status bar: a wave's own,
 // or for both "Waves 1 (21 Hz) and 2 (22 Hz) are faster than the 20 samples
 // a second can show; View ▸ True curve shows them as they are." Empty when

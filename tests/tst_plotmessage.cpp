@@ -105,14 +105,20 @@ void TestPlotMessage::samplingWarnings_data()
     QTest::newRow("-10 Hz") << -10.0 << 1.0 << true << false << QStringList{"Wave 1 (-10 Hz)"};
     QTest::newRow("fast but not plotted")
         << 21.0 << 440.0 << false << true << QStringList{"Wave 2 (440 Hz)"};
-    // The readout writes the float nearest: 440.12344.
+    // Beyond the single range, but no infinity.
+    QTest::newRow("1e39 Hz, as read")
+        << 1e39 << 1.0 << true << false << QStringList{"Wave 1 (1E+39 Hz)"};
+    QTest::newRow("1e200 Hz, as read")
+        << 1.0 << -1e200 << false << true << QStringList{"Wave 2 (-1E+200 Hz)"};
+    // Seven digits of the double, not of the float nearest (440.12344).
     QTest::newRow("both, in the readout's digits")
         << 440.123456789 << 1e7 << true << true
-        << QStringList{"Wave 1 (440.1234 Hz)", "Wave 2 (1E+07 Hz)"};
+        << QStringList{"Wave 1 (440.1235 Hz)", "Wave 2 (1E+07 Hz)"};
 }
 
 // One sentence per wave plotted at 10 Hz or more; its number is the
-// readout's text of the frequency.
+// frequency in the readout's digits. The window names its menu, the command
+// line its option.
 void TestPlotMessage::samplingWarnings()
 {
     QFETCH(double, f1);
@@ -122,15 +128,21 @@ void TestPlotMessage::samplingWarnings()
     QFETCH(QStringList, frequencies);
     const QStringList warnings = ::samplingWarnings({1, f1, 1, f2, 0.5, wave1, wave2});
     QCOMPARE(warnings.size(), frequencies.size());
-    for (qsizetype i = 0; i < warnings.size(); ++i)
+    const QStringList options =
+        ::samplingWarnings({1, f1, 1, f2, 0.5, wave1, wave2}, SamplingRemedy::Option);
+    QCOMPARE(options.size(), frequencies.size());
+    for (qsizetype i = 0; i < warnings.size(); ++i) {
         QCOMPARE(warnings[i], frequencies[i] + " is faster than the 20 samples a second can "
                                                "show; View \u25B8 True curve shows it as it is.");
+        QCOMPARE(options[i], frequencies[i] + " is faster than the 20 samples a second can "
+                                              "show; --true-curve shows it as it is.");
+    }
     // The status bar's one sentence: a wave's own, or one for both.
     const QString notice = ::samplingNotice({1, f1, 1, f2, 0.5, wave1, wave2});
     if (warnings.size() < 2)
         QCOMPARE(notice, warnings.value(0));
     else
-        QCOMPARE(notice, "Waves 1 (440.1234 Hz) and 2 (1E+07 Hz) are faster than the 20 samples "
+        QCOMPARE(notice, "Waves 1 (440.1235 Hz) and 2 (1E+07 Hz) are faster than the 20 samples "
                          "a second can show; View \u25B8 True curve shows them as they are.");
 }
 
