@@ -12,6 +12,7 @@
 #include <array>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -57,7 +58,12 @@ Run runOnTerminal(const QStringList &arguments, const QString &folder, QByteArra
 
     QProcess process;
     prepare(process, folder);
-    process.setChildProcessModifier([device] { ::dup2(device, STDOUT_FILENO); });
+    // The terminal is the program's controlling one too, so /dev/tty is it.
+    process.setChildProcessModifier([device] {
+        ::setsid();
+        ::ioctl(device, TIOCSCTTY, 0);
+        ::dup2(device, STDOUT_FILENO);
+    });
     process.start(Program, arguments);
     ::close(device);
     // Read as it comes, since a full terminal would hold the program up.
@@ -90,6 +96,8 @@ private slots:
     void dashWritesToStandardOutput();
     void terminalGetsNoImage_data();
     void terminalGetsNoImage();
+    void failedWriteIsToldAlone_data();
+    void failedWriteIsToldAlone();
     void helpKeepsEachParenthesisOnALine();
     void warnsOfWavesTooFastForTheSamples_data();
     void warnsOfWavesTooFastForTheSamples();
@@ -388,6 +396,13 @@ void TestCommandLine::terminalGetsNoImage_data()
                                  << "file.svg";
     QTest::newRow("CSV written") << QStringList{"--export", "-", "--format", "csv"} << 0
                                  << "file.csv";
+    // The file as opened decides, not its name.
+    QTest::newRow("PNG to /dev/stdout refused")
+        << QStringList{"--export", "/dev/stdout", "--format", "png"} << 1 << "";
+    QTest::newRow("WAV to /dev/tty refused")
+        << QStringList{"--export", "/dev/tty", "--format", "wav"} << 1 << "";
+    QTest::newRow("SVG to /dev/tty written")
+        << QStringList{"--export", "/dev/tty", "--format", "svg"} << 0 << "file.svg";
     QTest::newRow("PNG to a file, the terminal aside")
         << QStringList{"--export", "file.png"} << 0 << "";
 }
@@ -404,8 +419,10 @@ void TestCommandLine::terminalGetsNoImage()
     QCOMPARE(result.status, status);
     if (status == 1) {
         const QByteArray format = arguments.constLast().toUpper().toLatin1();
+        const QByteArray name =
+            arguments[1] == "-" ? QByteArray("standard output") : arguments[1].toLocal8Bit();
         QCOMPARE(result.err,
-                 "standard output: a " + format +
+                 name + ": a " + format +
                      " is not written to a terminal; redirect it to a file or a pipe\n");
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     } else {
@@ -419,6 +436,38 @@ void TestCommandLine::terminalGetsNoImage()
     QFile file(folder.filePath(sameAs));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(shown == file.readAll());
+}
+
+// Nothing is said of a file before it is whole: where it cannot be written,
+// the one line that says so, and nothing left behind.
+void TestCommandLine::failedWriteIsToldAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the path last but for --format
+
+    QTest::newRow("a sound into a missing folder") << QStringList{"--export", "missing/x.wav"};
+    QTest::newRow("a sound onto a folder") << QStringList{"--export", "folder.wav"};
+    QTest::newRow("a sound onto a full device")
+        << QStringList{"--export", "/dev/full", "--format", "wav"};
+    QTest::newRow("a fast wave's PNG onto a full device")
+        << QStringList{"--frequency1", "21", "--export", "/dev/full", "--format", "png"};
+    QTest::newRow("a fast wave's CSV into a missing folder")
+        << QStringList{"--frequency1", "21", "--export", "missing/x.csv"};
+}
+
+void TestCommandLine::failedWriteIsToldAlone()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("folder.wav"));
+    const QString path = arguments[arguments.indexOf("--export") + 1];
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.status, 1);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.startsWith(path.toLocal8Bit() + ": ") && result.err.count('\n') == 1,
+             result.err.constData());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"folder.wav"});
+    QVERIFY(QDir(folder.filePath("folder.wav")).isEmpty());
 }
 
 // QCommandLineParser wraps descriptions at spaces, so a parenthesis opened
@@ -455,6 +504,8 @@ void TestCommandLine::warnsOfWavesTooFastForTheSamples_data()
     QTest::newRow("440 Hz alone, into an SVG")
         << QStringList{"--frequency1", "440", "--wave2", "off", "--format", "svg"}
         << QStringList{"Wave 1 (440 Hz)"};
+    QTest::newRow("1e200 Hz, as read") << QStringList{"--frequency1", "1e200", "--wave2", "off"}
+                                       << QStringList{"Wave 1 (1E+200 Hz)"};
     QTest::newRow("drawn as the true curve")
         << QStringList{"--frequency1", "440", "--frequency2", "442", "--true-curve"}
         << QStringList{};
@@ -473,8 +524,8 @@ void TestCommandLine::warnsOfWavesTooFastForTheSamples()
     QVERIFY(QFileInfo(folder.filePath("a.png")).size() > 0);
     QString expected;
     for (const QString &wave : waves)
-        expected += wave + " is faster than the 20 samples a second can show; View \u25B8 True "
-                           "curve shows it as it is.\n";
+        expected += wave + " is faster than the 20 samples a second can show; --true-curve "
+                           "shows it as it is.\n";
     QCOMPARE(QString::fromUtf8(result.err), expected);
 }
 
