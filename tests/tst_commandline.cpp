@@ -1,5 +1,7 @@
 // The program's command line, run as the user runs it: the real binary,
 // with no display, its status, its output and what it leaves on disk.
+#include "commandline.h"
+#include "displaycheck.h"
 #include "programrun.h"
 
 #include <QDir>
@@ -102,6 +104,12 @@ private slots:
     void warnsOfWavesTooFastForTheSamples_data();
     void warnsOfWavesTooFastForTheSamples();
     void windowWithoutItsModuleSaysWhy();
+    void noDisplayIsOneLine_data();
+    void noDisplayIsOneLine();
+    void displayReachable_data();
+    void displayReachable();
+    void qtGetsItsOwnArguments_data();
+    void qtGetsItsOwnArguments();
 
 private:
     QTemporaryDir m_dir;
@@ -252,6 +260,15 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("unknown style")
         << QStringList{"--export", "a.png", "--style", "fusion"} << 2 << ""
         << "--style"
+        << "";
+    QTest::newRow("a style that is Qt's, for the window")
+        << QStringList{"--style", "fusion"} << 2 << ""
+        << "Invalid value for --style: fusion (screen or report; Qt's widget style is "
+           "-style=fusion)"
+        << "";
+    QTest::newRow("style for the sound played")
+        << QStringList{"--play", "--style", "report"} << 2 << ""
+        << "--style is for a picture"
         << "";
     QTest::newRow("style for a CSV")
         << QStringList{"--export", "a.csv", "--style", "report"} << 2 << ""
@@ -550,6 +567,97 @@ void TestCommandLine::windowWithoutItsModuleSaysWhy()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(QFile::exists(folder.filePath("alone.csv")));
+}
+
+// Without a display the window cannot open: one line that says so, where
+// Qt would abort.
+void TestCommandLine::noDisplayIsOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("the window") << QStringList{};
+    QTest::newRow("the window in the report style") << QStringList{"--style", "report"};
+    QTest::newRow("X11 asked for") << QStringList{"-platform", "xcb", "--plot"};
+}
+
+void TestCommandLine::noDisplayIsOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.status, 1);
+    QCOMPARE(result.err, QByteArray("wave-interference: cannot open the window: there is no "
+                                    "display; --export needs none\n"));
+}
+
+using Variables = QMap<QByteArray, QByteArray>;
+
+void TestCommandLine::displayReachable_data()
+{
+    QTest::addColumn<QStringList>("qt"); // Qt's arguments after the program's name
+    QTest::addColumn<Variables>("environment");
+    QTest::addColumn<bool>("reachable");
+
+    QTest::newRow("nothing") << QStringList{} << Variables{} << false;
+    QTest::newRow("X11 by DISPLAY") << QStringList{} << Variables{{"DISPLAY", ":0"}} << true;
+    QTest::newRow("Wayland by WAYLAND_DISPLAY")
+        << QStringList{} << Variables{{"WAYLAND_DISPLAY", "wayland-1"}} << true;
+    QTest::newRow("offscreen by the environment")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "offscreen:configfile=x.json"}} << true;
+    QTest::newRow("offscreen by -platform")
+        << QStringList{"-platform", "offscreen"} << Variables{} << true;
+    QTest::newRow("-platform before the environment")
+        << QStringList{"-platform", "xcb"} << Variables{{"QT_QPA_PLATFORM", "offscreen"}} << false;
+    QTest::newRow("X11 with only Wayland's display")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "w"}}
+        << false;
+    QTest::newRow("X11 by -display")
+        << QStringList{"-platform", "xcb", "-display", ":1"} << Variables{} << true;
+    QTest::newRow("Wayland, then X11 with its display")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}
+        << true;
+    QTest::newRow("Wayland without a socket")
+        << QStringList{"-platform", "wayland"} << Variables{{"XDG_RUNTIME_DIR", "/nonexistent"}}
+        << false;
+}
+
+void TestCommandLine::displayReachable()
+{
+    QFETCH(QStringList, qt);
+    QFETCH(Variables, environment);
+    QFETCH(bool, reachable);
+    const auto lookup = [&](const char *name) {
+        return environment.value(name);
+    };
+    QCOMPARE(DisplayCheck::reachable(QStringList{"wave-interference"} + qt, lookup), reachable);
+}
+
+// QApplication gets Qt's options and Qt's -style=NAME, never the
+// program's --style, which it would take for a widget style.
+void TestCommandLine::qtGetsItsOwnArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("qt");
+
+    QTest::newRow("none") << QStringList{"--frequency1", "2", "--plot"} << QStringList{};
+    QTest::newRow("the program's style")
+        << QStringList{"--style", "report", "-style", "screen"} << QStringList{};
+    QTest::newRow("Qt's widget style")
+        << QStringList{"-style=fusion", "--style", "report"} << QStringList{"-style=fusion"};
+    QTest::newRow("Qt's options, in its own forms")
+        << QStringList{"--platform", "offscreen", "-reverse", "-qmljsdebugger=port:1234",
+                       "--display=:1"}
+        << QStringList{"-platform", "offscreen", "-display", ":1", "-qmljsdebugger=port:1234",
+                       "-reverse"};
+}
+
+void TestCommandLine::qtGetsItsOwnArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, qt);
+    CommandLine commandLine;
+    QCOMPARE(commandLine.parse(QStringList{"wave-interference"} + arguments),
+             CommandLine::Result::Run);
+    QCOMPARE(commandLine.options().qtArguments, QStringList{"wave-interference"} + qt);
 }
 
 QTEST_MAIN(TestCommandLine)
