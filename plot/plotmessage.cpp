@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -156,21 +157,52 @@ QString samplingNotice(const PlotValues &values)
     return {};
 }
 
-QStringList markerTexts(const std::vector<Marker> &markers)
+namespace {
+
+// The decimal places that write a number known to within `step`: one past
+// the place of its first significant digit, so that rounding moves it by at
+// most a twentieth of the step; none for a step of 10 or more.
+int decimalsFor(double step)
 {
-    const auto number = [](double value) {
-        return singleText(toSingle(value));
+    constexpr int MostDecimals = 15;
+    return std::clamp(1 - int(std::floor(std::log10(step))), 0, MostDecimals);
+}
+
+QString withDecimals(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+QStringList markerTexts(const std::vector<Marker> &markers, double columnSeconds)
+{
+    const bool resolved = std::isfinite(columnSeconds) && columnSeconds > 0.0;
+    // Within `step` of the truth, as far as the plot can tell.
+    const auto number = [resolved](double value, double step) {
+        if (!resolved || !std::isfinite(step) || !(step > 0.0))
+            return singleText(toSingle(value));
+        return withDecimals(value, decimalsFor(step));
     };
     QStringList parts;
     for (const Marker &m : markers)
         parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "%1: %2 s"))
-                     .arg(QString(QLatin1Char(m.name)), number(m.time));
+                     .arg(QString(QLatin1Char(m.name)), number(m.time, columnSeconds));
     if (markers.size() == 2) {
         const double apart = std::fabs(markers[1].time - markers[0].time);
-        parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "\u0394t: %1 s")).arg(number(apart));
+        parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "\u0394t: %1 s"))
+                     .arg(number(apart, columnSeconds));
+        // A column's width off in Δt moves its inverse by about w / Δt².
         if (apart > 0.0)
             parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "1/\u0394t: %1 Hz"))
-                         .arg(number(1.0 / apart));
+                         .arg(number(1.0 / apart, columnSeconds / (apart * apart)));
     }
     return parts;
 }

@@ -39,7 +39,14 @@ QStringList samplingWarnings(const PlotValues &values,
 QString samplingNotice(const PlotValues &values);
 
 // What the markers read, a part each: every marker's time ("A: 0.5 s") and,
-// with two, the time between them and its inverse ("Δt: 0.5 s",
-// "1/Δt: 2 Hz"), the numbers written as the readout writes them. The
-// status bar and the report's legend both show them.
-QStringList markerTexts(const std::vector<Marker> &markers);
+// with two, the time between them, whichever comes first, and its inverse
+// ("Δt: 0.5 s", "1/Δt: 2 Hz"). The status bar and the report's legend both
+// show them.
+//
+// `columnSeconds` is the time one pixel column of the plot area spans, which
+// is as closely as a marker can be put: the numbers have the digits it
+// resolves, one place past its first significant digit (0.875 s, not
+// 0.8750001 s, on 10 s over 969 columns), and 1/Δt those its uncertainty
+// leaves, no trailing zeros. Where it is 0 (not known), the numbers are
+// written as the readout writes them.
+QStringList markerTexts(const std::vector<Marker> &markers, double columnSeconds = 0.0);

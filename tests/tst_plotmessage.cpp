@@ -1,8 +1,10 @@
+#include "picturelayers.h"
 #include "plotmessage.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using Field = WaveSource::Field;
@@ -21,6 +23,8 @@ private slots:
     void typedTextIsNotTakenForAPlaceMarker();
     void samplingWarnings_data();
     void samplingWarnings();
+    void markerTexts_data();
+    void markerTexts();
 };
 
 // Every reason, for each field it can concern, has a sentence that names
@@ -144,6 +148,46 @@ void TestPlotMessage::samplingWarnings()
     else
         QCOMPARE(notice, "Waves 1 (440.1235 Hz) and 2 (1E+07 Hz) are faster than the 20 samples "
                          "a second can show; View \u25B8 True curve shows them as they are.");
+}
+
+using Markers = std::vector<Marker>;
+Q_DECLARE_METATYPE(Markers)
+
+void TestPlotMessage::markerTexts_data()
+{
+    QTest::addColumn<Markers>("markers");
+    QTest::addColumn<double>("columnSeconds");
+    QTest::addColumn<QStringList>("texts");
+
+    // The plot area's: 10 s over 969 columns, 0.0103 s each.
+    const double column = 10.0 / 969;
+    // 0.875 as the pointer's single-precision units leave it.
+    const double noisy = double(std::nextafter(0.875f, 1.0f));
+    QTest::newRow("the pointer's noise, rounded away")
+        << Markers{{'A', noisy}} << column << QStringList{"A: 0.875 s"};
+    QTest::newRow("B left of A") << Markers{{'A', 1.375}, {'B', 0.875}} << column
+                                 << QStringList{"A: 1.375 s", "B: 0.875 s", "\u0394t: 0.5 s",
+                                                "1/\u0394t: 2 Hz"};
+    QTest::newRow("a column apart: 1/\u0394t to what it is known")
+        << Markers{{'A', 1.0}, {'B', 1.0 + column}} << column
+        << QStringList{"A: 1 s", "B: 1.01 s", "\u0394t: 0.01 s", "1/\u0394t: 97 Hz"};
+    QTest::newRow("a wider plot, a digit more")
+        << Markers{{'A', 0.123456}} << 10.0 / 10000 << QStringList{"A: 0.1235 s"};
+    QTest::newRow("a narrow plot, a digit less")
+        << Markers{{'A', 3.14159}, {'B', 0.0}} << 10.0 / 50
+        << QStringList{"A: 3.14 s", "B: 0 s", "\u0394t: 3.14 s", "1/\u0394t: 0.318 Hz"};
+    QTest::newRow("both in one place") << Markers{{'A', 2.0}, {'B', 2.0}} << column
+                                       << QStringList{"A: 2 s", "B: 2 s", "\u0394t: 0 s"};
+    QTest::newRow("the column not known: the readout's digits")
+        << Markers{{'A', noisy}} << 0.0 << QStringList{"A: 0.8750001 s"};
+}
+
+void TestPlotMessage::markerTexts()
+{
+    QFETCH(Markers, markers);
+    QFETCH(double, columnSeconds);
+    QFETCH(QStringList, texts);
+    QCOMPARE(::markerTexts(markers, columnSeconds), texts);
 }
 
 QTEST_APPLESS_MAIN(TestPlotMessage)
