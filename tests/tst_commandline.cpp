@@ -297,6 +297,14 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--size", "10001x600"} << 2 << ""
         << "--size"
         << "";
+    QTest::newRow("size over 10000 high")
+        << QStringList{"--export", "a.png", "--size", "600x10001"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size 10000x10000, the largest")
+        << QStringList{"--export", "a.svg", "--size", "10000x10000"} << 0 << ""
+        << ""
+        << "a.svg";
     QTest::newRow("size not a size")
         << QStringList{"--export", "a.png", "--size", "969 by 600"} << 2 << ""
         << "--size"
@@ -305,6 +313,18 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--size", "5001x600", "--pixel-ratio", "2"} << 2 << ""
         << "--pixel-ratio 2"
         << "";
+    QTest::newRow("size over 10000 high at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "600x5001", "--pixel-ratio", "2"} << 2 << ""
+        << "--pixel-ratio 2"
+        << "";
+    QTest::newRow("size 10000 wide at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "5000x320", "--pixel-ratio", "2"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("size 10000 high at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "320x5000", "--pixel-ratio", "2"} << 0 << ""
+        << ""
+        << "a.png";
     QTest::newRow("a page for a PNG")
         << QStringList{"--export", "a.png", "--style", "report", "--size", "a4"} << 2 << ""
         << "a page, for a PDF"
@@ -317,6 +337,14 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "148x105mm"} << 0 << ""
         << ""
         << "a.pdf";
+    QTest::newRow("a page over 10000 points wide")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "3600x210mm"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("a page over 10000 points high")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "210x3600mm"} << 2 << ""
+        << "--size"
+        << "";
     QTest::newRow("a page too small")
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "50x50mm"} << 2 << ""
         << "--size"
