@@ -1,10 +1,59 @@
 #include "displaycheck.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace DisplayCheck {
 
 namespace {
+
+struct Held
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// Set from sayWhyNoPlatform() until an application has its platform.
+bool guarding = false;
+QString failedSentence;
+QtMessageHandler previousHandler = nullptr;
+QList<Held> held;
+
+void holdPlatformWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category(context.category ? context.category : "");
+    if (guarding && type == QtFatalMsg &&
+        message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        const QString reason =
+            held.isEmpty() ? message.section(QLatin1Char('.'), 0, 0) : held.constFirst().text;
+        std::fputs(failedSentence.arg(reason).toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (guarding && type != QtFatalMsg && category.startsWith("qt.qpa")) {
+        held.append({type, category, message});
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
+// Qt runs this once an application object has its platform.
+void platformStarted()
+{
+    if (!guarding)
+        return;
+    guarding = false;
+    qInstallMessageHandler(previousHandler);
+    for (const Held &message : std::as_const(held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        previousHandler(message.type, context, message.text);
+    }
+    held.clear();
+}
 
 QString valueOf(const QStringList &arguments, const QString &option)
 {
@@ -47,4 +96,21 @@ bool reachable(const QStringList &qtArguments, const Environment &environment)
     return false;
 }
 
+void sayWhyNoPlatform(const QString &failed)
+{
+    failedSentence = failed;
+    guarding = true;
+    previousHandler = qInstallMessageHandler(holdPlatformWarnings);
+}
+
 } // namespace DisplayCheck
+
+namespace {
+
+void platformStarted()
+{
+    DisplayCheck::platformStarted();
+}
+Q_COREAPP_STARTUP_FUNCTION(platformStarted)
+
+} // namespace

@@ -64,6 +64,9 @@ int main(int argc, char *argv[])
                                          "display; --export needs none\n"));
         return 1;
     }
+    DisplayCheck::sayWhyNoPlatform(QCoreApplication::translate(
+        "CommandLine", "wave-interference: cannot open the window: no display answers (%1); "
+                       "--export needs none\n"));
     // QApplication reads only Qt's options: the program's --style would be
     // taken for a widget style.
     QByteArrayList qtArguments;

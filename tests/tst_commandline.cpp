@@ -602,19 +602,33 @@ void TestCommandLine::windowWithoutItsModuleSaysWhy()
 void TestCommandLine::noDisplayIsOneLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("the window") << QStringList{};
-    QTest::newRow("the window in the report style") << QStringList{"--style", "report"};
-    QTest::newRow("X11 asked for") << QStringList{"-platform", "xcb", "--plot"};
+    QTest::addColumn<QString>("display"); // DISPLAY, where set
+    QTest::addColumn<QByteArray>("err");  // how the line starts
+
+    const QByteArray none = "wave-interference: cannot open the window: there is no display; "
+                            "--export needs none\n";
+    const QByteArray silent = "wave-interference: cannot open the window: no display answers (";
+    QTest::newRow("the window") << QStringList{} << "" << none;
+    QTest::newRow("the window in the report style")
+        << QStringList{"--style", "report"} << "" << none;
+    QTest::newRow("X11 asked for") << QStringList{"-platform", "xcb", "--plot"} << "" << none;
+    QTest::newRow("a display named that is not there") << QStringList{} << ":4711" << silent;
 }
 
 void TestCommandLine::noDisplayIsOneLine()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QByteArray, err);
     QTemporaryDir folder;
-    const Run result = run(arguments, folder.path());
+    QProcessEnvironment environment;
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    const Run result = runProgram(Program, arguments, {folder.path(), environment, 30000});
     QCOMPARE(result.status, 1);
-    QCOMPARE(result.err, QByteArray("wave-interference: cannot open the window: there is no "
-                                    "display; --export needs none\n"));
+    QVERIFY2(result.err.startsWith(err) && result.err.count('\n') == 1 &&
+                 result.err.endsWith("; --export needs none\n"),
+             result.err.constData());
 }
 
 using Variables = QMap<QByteArray, QByteArray>;
