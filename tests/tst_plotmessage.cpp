@@ -162,7 +162,7 @@ void TestPlotMessage::markerTexts_data()
     // The plot area's: 10 s over 969 columns, 0.0103 s each.
     const double column = 10.0 / 969;
     // 0.875 as the pointer's single-precision units leave it.
-    const double noisy = double(std::nextafter(0.875f, 1.0f));
+    const auto noisy = double(std::nextafter(0.875f, 1.0f));
     QTest::newRow("the pointer's noise, rounded away")
         << Markers{{'A', noisy}} << column << QStringList{"A: 0.875 s"};
     QTest::newRow("B left of A") << Markers{{'A', 1.375}, {'B', 0.875}} << column
