@@ -491,6 +491,9 @@ void TestCommandLine::failedWriteIsToldAlone_data()
 
     QTest::newRow("a sound into a missing folder") << QStringList{"--export", "missing/x.wav"};
     QTest::newRow("a sound onto a folder") << QStringList{"--export", "folder.wav"};
+    // sysfs makes no files, even for root, as a read-only folder does not.
+    QTest::newRow("a sound into a folder nothing is written to")
+        << QStringList{"--export", "/sys/x.wav"};
     QTest::newRow("a sound onto a full device")
         << QStringList{"--export", "/dev/full", "--format", "wav"};
     QTest::newRow("a fast wave's PNG onto a full device")
