@@ -76,17 +76,19 @@ int exportFromCommandLine(const Options &options)
     const bool toOutput = path == QLatin1String("-");
     const QString standardOutput = QCoreApplication::translate("CommandLine", "standard output");
     // As gzip does: binary data on a terminal is noise, and can leave it in
-    // a state the user has to reset.
+    // a state the user has to reset. Asked of the file as opened, so that
+    // /dev/stdout or /dev/tty on a terminal is one too.
     const bool binary = options.format == ExportFormat::Png ||
                         options.format == ExportFormat::Pdf || options.format == ExportFormat::Wav;
-    if (toOutput && binary && isatty(STDOUT_FILENO)) {
-        printError(QCoreApplication::translate("CommandLine", "%1: %2")
-                       .arg(standardOutput, QCoreApplication::translate(
-                                                "CommandLine", "a %1 is not written to a terminal; "
-                                                               "redirect it to a file or a pipe")
-                                                .arg(exportSuffix(options.format).toUpper())));
-        return 1;
-    }
+    const SafeFile::Check noTerminal = [&options, binary](int descriptor) {
+        if (!binary || !isatty(descriptor))
+            return QString();
+        return QCoreApplication::translate("CommandLine", "a %1 is not written to a terminal; "
+                                                          "redirect it to a file or a pipe")
+            .arg(exportSuffix(options.format).toUpper());
+    };
+    // What is worth knowing about a file written, told once it is whole.
+    QStringList notes;
 
     const double ratio = options.format == ExportFormat::Png ? options.pixelRatio : 1.0;
     // The screen style is the plot area at the size asked for.
@@ -100,8 +102,7 @@ int exportFromCommandLine(const Options &options)
     // does their sound, which is worked out at the audio rate.
     const auto &values = surface.displayList().values();
     if (values && !options.layers.trueCurve && options.format != ExportFormat::Wav)
-        for (const QString &warning : samplingWarnings(*values))
-            printError(warning);
+        notes << samplingWarnings(*values, SamplingRemedy::Option);
 
     // No plug-in is needed, and QImageWriter, even with its format named,
     // would load every image-format plug-in (Qt SVG's with its library) to
@@ -130,7 +131,7 @@ int exportFromCommandLine(const Options &options)
             return 1;
         }
         if (!note.isEmpty())
-            printError(note);
+            notes << note;
         write = [&](QIODevice &device) {
             return WavWriter::write(*sound, device);
         };
@@ -138,15 +139,20 @@ int exportFromCommandLine(const Options &options)
     QString failure;
     if (toOutput) {
         QFile out;
-        if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly) || !write(out) || !out.flush())
+        if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly))
             failure = out.errorString();
+        else if (failure = noTerminal(STDOUT_FILENO); failure.isEmpty())
+            if (!write(out) || !out.flush())
+                failure = out.errorString();
     } else {
-        failure = SafeFile::write(path, write);
+        failure = SafeFile::write(path, write, noTerminal);
     }
     if (!failure.isEmpty()) {
         printError(QCoreApplication::translate("CommandLine", "%1: %2")
                        .arg(toOutput ? standardOutput : path, failure));
         return 1;
     }
+    for (const QString &note : std::as_const(notes))
+        printError(note);
     return 0;
 }

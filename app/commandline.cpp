@@ -41,8 +41,9 @@ constexpr std::array<FieldOption, 5> FieldOptions{{
      "0.5"},
 }};
 
-// Qt's window-system options: QApplication takes them out of argv. Its
-// -style is also the export's --style, which is Qt's again without --export.
+// Qt's window-system options, handed on to QApplication. Its -style is the
+// program's --style (-style NAME, --style=NAME); Qt's widget style is
+// -style=NAME, which only Qt reads.
 constexpr std::array<const char *, 12> QtValueOptions{
     "platform",        "platformpluginpath", "platformtheme", "plugin",
     "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
@@ -148,8 +149,9 @@ CommandLine::CommandLine()
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("style"),
         tr("How an exported image shows the plot: screen, as the window does (the default), or "
-           "report, on white with axes, ticks and a legend. Without --export, Qt's widget "
-           "style."),
+           "report, on white with axes, ticks and a legend. Without --export, the style the "
+           "window's View starts in. Qt's widget style is -style=NAME (with the equals sign) "
+           "or QT_STYLE_OVERRIDE."),
         QStringLiteral("screen|report")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("size"),
@@ -188,7 +190,7 @@ CommandLine::CommandLine()
     }
 }
 
-CommandLine::Result CommandLine::parse(const QStringList &arguments)
+CommandLine::Result CommandLine::parse(const QStringList &rawArguments)
 {
     m_options = {};
     m_error.clear();
@@ -196,6 +198,10 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
         m_error = message;
         return Result::Error;
     };
+    QStringList arguments;
+    QStringList widgetStyles;
+    for (const QString &argument : rawArguments)
+        (argument.startsWith(QLatin1String("-style=")) ? widgetStyles : arguments) << argument;
     if (!m_parser.parse(arguments))
         return fail(m_parser.errorText());
     if (m_parser.isSet(QStringLiteral("help")))
@@ -221,6 +227,7 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     }
     m_options.plot = m_parser.isSet(QStringLiteral("plot"));
     m_options.play = m_parser.isSet(QStringLiteral("play"));
+    m_options.qtArguments = qtArguments(arguments.value(0), widgetStyles);
 
     const bool exporting = m_parser.isSet(QStringLiteral("export"));
     if (exporting && m_options.play)
@@ -237,8 +244,20 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
     for (const char *name : {"format", "pixel-ratio", "size"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for --export").arg(QLatin1String(name)));
-    if (!exporting)
+    if (!exporting) {
+        if (!m_parser.isSet(QStringLiteral("style")))
+            return Result::Run;
+        if (m_options.play)
+            return fail(tr("--style is for a picture, not the sound"));
+        const QString text = m_parser.value(QStringLiteral("style"));
+        const auto style = exportStyleNamed(text);
+        if (!style)
+            return fail(tr("Invalid value for --style: %1 (screen or report; Qt's widget style "
+                           "is -style=%1)")
+                            .arg(text));
+        m_options.style = *style;
         return Result::Run;
+    }
 
     const QString path = m_parser.value(QStringLiteral("export"));
     if (path.isEmpty())
@@ -318,6 +337,25 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
                         .arg(m_options.pixelRatio)
                         .arg(MaxSide));
     return Result::Run;
+}
+
+QStringList CommandLine::qtArguments(const QString &program, const QStringList &widgetStyles) const
+{
+    QStringList arguments{program};
+    for (const char *name : QtValueOptions) {
+        const QString option = QLatin1Char('-') + QLatin1String(name);
+        for (const QString &value : m_parser.values(QString::fromLatin1(name))) {
+            // The one Qt reads only with its value joined on.
+            if (option == QLatin1String("-qmljsdebugger"))
+                arguments << option + QLatin1Char('=') + value;
+            else
+                arguments << option << value;
+        }
+    }
+    for (const char *name : QtFlagOptions)
+        if (m_parser.isSet(QString::fromLatin1(name)))
+            arguments << QLatin1Char('-') + QLatin1String(name);
+    return arguments + widgetStyles;
 }
 
 QString CommandLine::helpText() const

@@ -8,8 +8,9 @@
 
 // The program's command line, turned into Options. It needs no application
 // object, so that main can choose which one to start from what it finds.
-// Qt's own window-system options (-platform, -style, -display, …) are
-// accepted and left for QApplication, which takes them from argv itself.
+// Qt's own window-system options (-platform, -display, -style=NAME, …) are
+// accepted and handed on to QApplication in Options::qtArguments, without
+// the program's own.
 class CommandLine
 {
 public:
@@ -23,6 +24,7 @@ public:
 
     CommandLine();
 
+    // `arguments` begin with the program's name, as argv does.
     Result parse(const QStringList &arguments);
 
     const Options &options() const { return m_options; }
@@ -33,6 +35,8 @@ public:
     static QString versionText();
 
 private:
+    QStringList qtArguments(const QString &program, const QStringList &widgetStyles) const;
+
     QCommandLineParser m_parser;
     Options m_options;
     QString m_error;

@@ -24,10 +24,14 @@ int playFromCommandLine(const Options &options)
         printError(note);
         return 1;
     }
-    if (!note.isEmpty())
-        printError(note);
 
     SoundPlayer player;
+    // How the sound was moved into hearing is told once it is heard: a
+    // sound that never plays was not "played higher".
+    QObject::connect(&player, &SoundPlayer::started, [&note] {
+        if (!note.isEmpty())
+            printError(note);
+    });
     // A failure can be told before the event loop runs, when exit() would
     // not reach it.
     std::optional<int> status;

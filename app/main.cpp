@@ -1,11 +1,14 @@
 #include "commandexport.h"
 #include "commandline.h"
 #include "commandplay.h"
+#include "displaycheck.h"
 #include "windowmodule.h"
 
+#include <QByteArrayList>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -54,5 +57,25 @@ int main(int argc, char *argv[])
         return playFromCommandLine(options);
     }
 
-    return WindowModule::open(argc, argv, options);
+    if (!DisplayCheck::reachable(options.qtArguments,
+                                 [](const char *name) { return qgetenv(name); })) {
+        print(stderr, QCoreApplication::translate(
+                          "CommandLine", "wave-interference: cannot open the window: there is no "
+                                         "display; --export needs none\n"));
+        return 1;
+    }
+    DisplayCheck::sayWhyNoPlatform(QCoreApplication::translate(
+        "CommandLine", "wave-interference: cannot open the window: no display answers (%1); "
+                       "--export needs none\n"));
+    // QApplication reads only Qt's options: the program's --style would be
+    // taken for a widget style.
+    QByteArrayList qtArguments;
+    for (const QString &argument : options.qtArguments)
+        qtArguments << argument.toLocal8Bit();
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : qtArguments)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArguments.size());
+    return WindowModule::open(qtArgc, qtArgv.data(), options);
 }

@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -24,6 +25,7 @@ struct Options
     // showing the window.
     std::optional<QString> exportPath;
     ExportFormat format = ExportFormat::Png;
+    // The export's style, or the one the window's View starts in.
     ExportStyle style = ExportStyle::Screen;
     double pixelRatio = 1.0;
     // The image's size in pixels, or a PDF's page, where given.
@@ -35,4 +37,8 @@ struct Options
 
     // Play the sound instead of showing the window, and exit at its end.
     bool play = false;
+
+    // The arguments for QApplication: the program's name and Qt's own
+    // options (-platform, -display, -style=NAME, …), without ours.
+    QStringList qtArguments;
 };

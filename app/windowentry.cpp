@@ -23,6 +23,8 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
     const SoundControl sound(&window);
     window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
     window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
+    if (options.style == ExportStyle::Report)
+        window.reportStyleAction()->trigger();
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
     const int status = QApplication::exec();

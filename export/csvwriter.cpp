@@ -10,7 +10,6 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,65 +27,41 @@ template <typename Number> void appendNumber(std::string &out, Number value)
     out.append(buffer.data(), result.ptr);
 }
 
-// The true curve's and the envelope's columns, as the header and one row at
-// a time; nothing when neither is chosen or the picture is no whole plot.
-class LayerColumns
+// The true curve's and the envelope's table: a row per pixel column, its
+// span of time and each series' range over it.
+bool writeColumns(const TrueCurve::Curves &curves, const TrueCurve::Columns &columns,
+                  const PictureLayers &layers, QIODevice &device)
 {
-public:
-    LayerColumns(const DisplayList &list, const PictureLayers &layers) : m_layers(layers)
-    {
-        if (!layers.trueCurve && !layers.envelope)
-            return;
-        const QSizeF size = list.scale().pixels();
-        m_curves = trueCurvesOf(list, size, 1.0, layers);
-        m_columns = TrueCurve::Columns::across(Module1::LastX, size.width(), 1.0);
+    std::vector<const std::vector<TrueCurve::Range> *> series;
+    std::string out = "t_start (s),t_end (s)";
+    if (layers.trueCurve) {
+        out.append(",wave 1 min,wave 1 max,wave 2 min,wave 2 max,sum min,sum max");
+        series = {&curves.wave1, &curves.wave2, &curves.sum};
     }
-
-    std::size_t rows() const { return m_curves ? std::size_t(m_columns.count) : 0; }
-
-    void appendHeader(std::string &out) const
-    {
-        if (!m_curves)
-            return;
-        out.append(",t");
-        if (m_layers.trueCurve)
-            out.append(",wave 1 min,wave 1 max,wave 2 min,wave 2 max,sum min,sum max");
-        if (m_layers.envelope)
-            out.append(",envelope min,envelope max");
+    if (layers.envelope) {
+        out.append(",envelope min,envelope max");
+        series.push_back(&curves.envelope);
     }
-
-    void appendRow(std::string &out, std::size_t row) const
-    {
-        if (!m_curves)
-            return;
+    out.push_back('\n');
+    out.reserve(out.size() + std::size_t(columns.count) * 24 * (1 + series.size()));
+    for (int column = 0; column < columns.count; ++column) {
+        appendNumber(out, columns.from(column));
         out.push_back(',');
-        if (row >= rows()) {
-            out.append(m_layers.trueCurve ? ",,,,,," : "").append(m_layers.envelope ? ",," : "");
-            return;
-        }
-        appendNumber(out, m_columns.from(int(row)));
-        const auto cells = [&](const std::vector<TrueCurve::Range> &ranges) {
+        appendNumber(out, columns.to(column));
+        const auto row = std::size_t(column);
+        for (const auto *ranges : series) {
             out.push_back(',');
-            if (row < ranges.size())
-                appendNumber(out, ranges[row].low);
+            if (row < ranges->size())
+                appendNumber(out, (*ranges)[row].low);
             out.push_back(',');
-            if (row < ranges.size())
-                appendNumber(out, ranges[row].high);
-        };
-        if (m_layers.trueCurve) {
-            cells(m_curves->wave1);
-            cells(m_curves->wave2);
-            cells(m_curves->sum);
+            if (row < ranges->size())
+                appendNumber(out, (*ranges)[row].high);
         }
-        if (m_layers.envelope)
-            cells(m_curves->envelope);
+        out.push_back('\n');
     }
-
-private:
-    PictureLayers m_layers;
-    std::optional<TrueCurve::Curves> m_curves;
-    TrueCurve::Columns m_columns;
-};
+    return device.write(out.data(), static_cast<qint64>(out.size())) ==
+           static_cast<qint64>(out.size());
+}
 
 } // namespace
 
@@ -94,7 +69,13 @@ namespace CsvWriter {
 
 bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers)
 {
-    const LayerColumns layerColumns(list, layers);
+    if (layers.trueCurve || layers.envelope) {
+        const QSizeF size = list.scale().pixels();
+        if (const auto curves = trueCurvesOf(list, size, 1.0, layers))
+            return writeColumns(*curves,
+                                TrueCurve::Columns::across(Module1::LastX, size.width(), 1.0),
+                                layers, device);
+    }
     // Each column's series; one drawn again replaces the first.
     std::array<std::vector<PlotSeries::Point>, ColumnColours.size()> columns;
     for (PlotSeries &series : seriesOf(list)) {
@@ -103,12 +84,10 @@ bool write(const DisplayList &list, QIODevice &device, const PictureLayers &laye
             columns[std::size_t(column - ColumnColours.begin())] = std::move(series.points);
     }
 
-    std::size_t rows = layerColumns.rows();
+    std::size_t rows = 0;
     for (const auto &c : columns)
         rows = std::max(rows, c.size());
-    std::string out = "x,wave 1,wave 2,sum";
-    layerColumns.appendHeader(out);
-    out.push_back('\n');
+    std::string out = "x,wave 1,wave 2,sum\n";
     out.reserve(out.size() + rows * 48);
     for (std::size_t row = 0; row < rows; ++row) {
         for (const auto &c : columns) {
@@ -122,7 +101,6 @@ bool write(const DisplayList &list, QIODevice &device, const PictureLayers &laye
             if (row < c.size())
                 appendNumber(out, c[row].y);
         }
-        layerColumns.appendRow(out, row);
         out.push_back('\n');
     }
     return device.write(out.data(), static_cast<qint64>(out.size())) ==

@@ -5,26 +5,26 @@
 class DisplayList;
 class QIODevice;
 
-// The samples the picture shows, as CSV (RFC 4180, UTF-8, "\n" line ends):
-// a header "x,wave 1,wave 2,sum", then one row per sample.
+// The picture as CSV (RFC 4180, UTF-8, "\n" line ends), one table a file.
 //
-// A series is a PSet followed by Lines in one colour (seriesOf): red is
-// wave 1, green wave 2, white the sum. Row k holds the x of the k-th Line and each
-// series' y at it, exactly as handed to the surface (single precision, the
-// shortest text that reads back as the same value, a period as decimal
-// point). A series that is not drawn has empty cells. When a plot was
-// refused part way, the series drawn so far are written as they stand: the
-// rows run as far as the longest one, and a series that stopped earlier
+// The samples: a header "x,wave 1,wave 2,sum", then one row per sample. A
+// series is a PSet followed by Lines in one colour (seriesOf): red is
+// wave 1, green wave 2, white the sum. Row k holds the x of the k-th Line
+// and each series' y at it, exactly as handed to the surface (single
+// precision, the shortest text that reads back as the same value, a period
+// as decimal point). A series that is not drawn has empty cells. When a plot
+// was refused part way, the series drawn so far are written as they stand:
+// the rows run as far as the longest one, and a series that stopped earlier
 // (or the one that stopped) has empty cells from where it stopped.
 //
-// With the true curve or the envelope chosen, and a whole plot, each row
-// also has a column of the plot area's 969: "t", where its span of time
-// begins (it ends where the next begins, the last at 10), then for the true
-// curve each series' smallest and largest value over that span ("wave 1
-// min,wave 1 max,wave 2 min,wave 2 max,sum min,sum max"), and for the
-// envelope the smallest and largest of its upper curve ("envelope min,
+// With the true curve or the envelope chosen, and a whole plot, the curves
+// as drawn instead: a row for each of the plot area's 969 pixel columns,
+// "t_start (s)" and "t_end (s)", the span of time it covers, then for the
+// true curve each series' smallest and largest value over that span
+// ("wave 1 min,wave 1 max,wave 2 min,wave 2 max,sum min,sum max"), and for
+// the envelope the smallest and largest of its upper curve ("envelope min,
 // envelope max"), each as the shortest text that reads back as the double
-// computed. The samples' cells are empty below their 200 rows.
+// computed; a series not plotted has empty cells.
 namespace CsvWriter {
 
 bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers = {});

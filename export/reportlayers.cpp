@@ -1,5 +1,7 @@
 #include "reportlayers.h"
 
+#include "displaylist.h"
+#include "module1.h"
 #include "picturelayers.h"
 #include "plotmessage.h"
 #include "truecurve.h"
@@ -38,8 +40,11 @@ ReportRenderer::Options options(const DisplayList &picture, const PictureLayers 
     }
     for (const Marker &marker : layers.markers)
         options.markers.push_back({marker.name, marker.time});
+    // As closely as the plot area the markers were put on resolves them,
+    // whatever the figure's size.
+    const double column = Module1::LastX / picture.scale().pixels().width();
     if (!layers.markers.empty())
-        options.legend.push_back({LegendRow::Sample::Markers, markerTexts(layers.markers)});
+        options.legend.push_back({LegendRow::Sample::Markers, markerTexts(layers.markers, column)});
     return options;
 }
 

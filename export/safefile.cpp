@@ -30,7 +30,7 @@ bool writeAll(QFileDevice &file, const QByteArray &bytes)
 
 namespace SafeFile {
 
-QString write(const QString &path, const Writer &writer)
+QString write(const QString &path, const Writer &writer, const Check &check)
 {
     const QFileInfo info(path);
     if (info.isDir())
@@ -46,7 +46,12 @@ QString write(const QString &path, const Writer &writer)
 
     if (info.exists() && !info.isFile()) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return reason(file);
+        if (check)
+            if (QString refused = check(file.handle()); !refused.isEmpty())
+                return refused;
+        if (!writeAll(file, bytes))
             return reason(file);
         return {};
     }

@@ -13,8 +13,11 @@ class QIODevice;
 namespace SafeFile {
 
 using Writer = std::function<bool(QIODevice &device)>;
+// Asked of a target written to as it is, once opened and before anything is
+// written to it (the descriptor is the open file's): a reason refuses it.
+using Check = std::function<QString(int descriptor)>;
 
-// Empty on success, otherwise the system's reason.
-QString write(const QString &path, const Writer &writer);
+// Empty on success, otherwise the system's reason or the check's.
+QString write(const QString &path, const Writer &writer, const Check &check = {});
 
 } // namespace SafeFile

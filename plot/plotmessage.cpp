@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -97,8 +98,11 @@ QString plotMessage(const PlotError &error)
 
 namespace {
 
-// The frequency's text, as the readout writes it, for each wave plotted too
-// fast for its samples; empty for the others.
+// The frequency's text for each wave plotted too fast for its samples, empty
+// for the others: up to 7 significant digits as the readout has, but of the
+// double, since a frequency far beyond the single range is still a number
+// (1e200 Hz is no infinity). 'g' at 7 digits takes exponent form where the
+// readout does, from 1E+07 up and below 0.0001.
 std::array<QString, 2> tooFast(const PlotValues &values)
 {
     const std::array<std::pair<bool, double>, 2> waves{
@@ -107,28 +111,34 @@ std::array<QString, 2> tooFast(const PlotValues &values)
     for (std::size_t i = 0; i < waves.size(); ++i) {
         const auto [plotted, frequency] = waves[i];
         if (plotted && std::fabs(frequency) >= Module1::FastestSampledTruly)
-            texts[i] = singleText(toSingle(frequency));
+            texts[i] = QString::number(frequency, 'g', 7).toUpper();
     }
     return texts;
 }
 
-QString tooFastSentence(int wave, const QString &frequency)
+QString tooFastSentence(int wave, const QString &frequency,
+                        SamplingRemedy remedy = SamplingRemedy::Menu)
 {
-    return translated(QT_TRANSLATE_NOOP("PlotMessage",
-                                        "Wave %1 (%2 Hz) is faster than the 20 samples a "
-                                        "second can show; View ▸ True curve shows it as it is."))
-        .arg(QString::number(wave), frequency);
+    const char *sentence =
+        remedy == SamplingRemedy::Menu
+            ? QT_TRANSLATE_NOOP("PlotMessage",
+                                "Wave %1 (%2 Hz) is faster than the 20 samples a second can show; "
+                                "View ▸ True curve shows it as it is.")
+            : QT_TRANSLATE_NOOP("PlotMessage",
+                                "Wave %1 (%2 Hz) is faster than the 20 samples a second can show; "
+                                "--true-curve shows it as it is.");
+    return translated(sentence).arg(QString::number(wave), frequency);
 }
 
 } // namespace
 
-QStringList samplingWarnings(const PlotValues &values)
+QStringList samplingWarnings(const PlotValues &values, SamplingRemedy remedy)
 {
     const std::array<QString, 2> fast = tooFast(values);
     QStringList warnings;
     for (std::size_t i = 0; i < fast.size(); ++i)
         if (!fast[i].isEmpty())
-            warnings << tooFastSentence(int(i) + 1, fast[i]);
+            warnings << tooFastSentence(int(i) + 1, fast[i], remedy);
     return warnings;
 }
 
@@ -147,21 +157,52 @@ QString samplingNotice(const PlotValues &values)
     return {};
 }
 
-QStringList markerTexts(const std::vector<Marker> &markers)
+namespace {
+
+// The decimal places that write a number known to within `step`: one past
+// the place of its first significant digit, so that rounding moves it by at
+// most a twentieth of the step; none for a step of 10 or more.
+int decimalsFor(double step)
 {
-    const auto number = [](double value) {
-        return singleText(toSingle(value));
+    constexpr int MostDecimals = 15;
+    return std::clamp(1 - int(std::floor(std::log10(step))), 0, MostDecimals);
+}
+
+QString withDecimals(double value, int decimals)
+{
+    QString text = QString::number(value, 'f', decimals);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+QStringList markerTexts(const std::vector<Marker> &markers, double columnSeconds)
+{
+    const bool resolved = std::isfinite(columnSeconds) && columnSeconds > 0.0;
+    // Within `step` of the truth, as far as the plot can tell.
+    const auto number = [resolved](double value, double step) {
+        if (!resolved || !std::isfinite(step) || !(step > 0.0))
+            return singleText(toSingle(value));
+        return withDecimals(value, decimalsFor(step));
     };
     QStringList parts;
     for (const Marker &m : markers)
         parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "%1: %2 s"))
-                     .arg(QString(QLatin1Char(m.name)), number(m.time));
+                     .arg(QString(QLatin1Char(m.name)), number(m.time, columnSeconds));
     if (markers.size() == 2) {
         const double apart = std::fabs(markers[1].time - markers[0].time);
-        parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "\u0394t: %1 s")).arg(number(apart));
+        parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "\u0394t: %1 s"))
+                     .arg(number(apart, columnSeconds));
+        // A column's width off in Δt moves its inverse by about w / Δt².
         if (apart > 0.0)
             parts << translated(QT_TRANSLATE_NOOP("PlotMessage", "1/\u0394t: %1 Hz"))
-                         .arg(number(1.0 / apart));
+                         .arg(number(1.0 / apart, columnSeconds / (apart * apart)));
     }
     return parts;
 }

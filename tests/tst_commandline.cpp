@@ -1,5 +1,9 @@
 // The program's command line, run as the user runs it: the real binary,
 // with no display, its status, its output and what it leaves on disk.
+#include "commandline.h"
+#include "displaycheck.h"
+#include "programrun.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +14,7 @@
 #include <array>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -18,34 +23,16 @@ namespace {
 const QString Program = QStringLiteral(WAVE_PROGRAM);
 const QString TryHelp = QStringLiteral("Try 'wave-interference --help' for more information.");
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 void prepare(QProcess &process, const QString &folder)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(folder);
+    prepareWithoutDisplay(process, {folder, {}, 30000});
 }
 
 Run run(const QStringList &arguments, const QString &folder)
 {
-    QProcess process;
-    prepare(process, folder);
-    process.start(Program, arguments);
-    Run result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runProgram(Program, arguments, {folder, {}, 30000});
 }
 
 // The same with standard output on a pseudo-terminal, as when the user runs
@@ -73,7 +60,12 @@ Run runOnTerminal(const QStringList &arguments, const QString &folder, QByteArra
 
     QProcess process;
     prepare(process, folder);
-    process.setChildProcessModifier([device] { ::dup2(device, STDOUT_FILENO); });
+    // The terminal is the program's controlling one too, so /dev/tty is it.
+    process.setChildProcessModifier([device] {
+        ::setsid();
+        ::ioctl(device, TIOCSCTTY, 0);
+        ::dup2(device, STDOUT_FILENO);
+    });
     process.start(Program, arguments);
     ::close(device);
     // Read as it comes, since a full terminal would hold the program up.
@@ -106,10 +98,18 @@ private slots:
     void dashWritesToStandardOutput();
     void terminalGetsNoImage_data();
     void terminalGetsNoImage();
+    void failedWriteIsToldAlone_data();
+    void failedWriteIsToldAlone();
     void helpKeepsEachParenthesisOnALine();
     void warnsOfWavesTooFastForTheSamples_data();
     void warnsOfWavesTooFastForTheSamples();
     void windowWithoutItsModuleSaysWhy();
+    void noDisplayIsOneLine_data();
+    void noDisplayIsOneLine();
+    void displayReachable_data();
+    void displayReachable();
+    void qtGetsItsOwnArguments_data();
+    void qtGetsItsOwnArguments();
 
 private:
     QTemporaryDir m_dir;
@@ -261,6 +261,15 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--style", "fusion"} << 2 << ""
         << "--style"
         << "";
+    QTest::newRow("a style that is Qt's, for the window")
+        << QStringList{"--style", "fusion"} << 2 << ""
+        << "Invalid value for --style: fusion (screen or report; Qt's widget style is "
+           "-style=fusion)"
+        << "";
+    QTest::newRow("style for the sound played")
+        << QStringList{"--play", "--style", "report"} << 2 << ""
+        << "--style is for a picture"
+        << "";
     QTest::newRow("style for a CSV")
         << QStringList{"--export", "a.csv", "--style", "report"} << 2 << ""
         << "--style"
@@ -288,6 +297,14 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--size", "10001x600"} << 2 << ""
         << "--size"
         << "";
+    QTest::newRow("size over 10000 high")
+        << QStringList{"--export", "a.png", "--size", "600x10001"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("size 10000x10000, the largest")
+        << QStringList{"--export", "a.svg", "--size", "10000x10000"} << 0 << ""
+        << ""
+        << "a.svg";
     QTest::newRow("size not a size")
         << QStringList{"--export", "a.png", "--size", "969 by 600"} << 2 << ""
         << "--size"
@@ -296,6 +313,18 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--size", "5001x600", "--pixel-ratio", "2"} << 2 << ""
         << "--pixel-ratio 2"
         << "";
+    QTest::newRow("size over 10000 high at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "600x5001", "--pixel-ratio", "2"} << 2 << ""
+        << "--pixel-ratio 2"
+        << "";
+    QTest::newRow("size 10000 wide at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "5000x320", "--pixel-ratio", "2"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("size 10000 high at the pixel ratio")
+        << QStringList{"--export", "a.png", "--size", "320x5000", "--pixel-ratio", "2"} << 0 << ""
+        << ""
+        << "a.png";
     QTest::newRow("a page for a PNG")
         << QStringList{"--export", "a.png", "--style", "report", "--size", "a4"} << 2 << ""
         << "a page, for a PDF"
@@ -308,6 +337,14 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "148x105mm"} << 0 << ""
         << ""
         << "a.pdf";
+    QTest::newRow("a page over 10000 points wide")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "3600x210mm"} << 2 << ""
+        << "--size"
+        << "";
+    QTest::newRow("a page over 10000 points high")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--size", "210x3600mm"} << 2 << ""
+        << "--size"
+        << "";
     QTest::newRow("a page too small")
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "50x50mm"} << 2 << ""
         << "--size"
@@ -404,6 +441,13 @@ void TestCommandLine::terminalGetsNoImage_data()
                                  << "file.svg";
     QTest::newRow("CSV written") << QStringList{"--export", "-", "--format", "csv"} << 0
                                  << "file.csv";
+    // The file as opened decides, not its name.
+    QTest::newRow("PNG to /dev/stdout refused")
+        << QStringList{"--export", "/dev/stdout", "--format", "png"} << 1 << "";
+    QTest::newRow("WAV to /dev/tty refused")
+        << QStringList{"--export", "/dev/tty", "--format", "wav"} << 1 << "";
+    QTest::newRow("SVG to /dev/tty written")
+        << QStringList{"--export", "/dev/tty", "--format", "svg"} << 0 << "file.svg";
     QTest::newRow("PNG to a file, the terminal aside")
         << QStringList{"--export", "file.png"} << 0 << "";
 }
@@ -420,8 +464,10 @@ void TestCommandLine::terminalGetsNoImage()
     QCOMPARE(result.status, status);
     if (status == 1) {
         const QByteArray format = arguments.constLast().toUpper().toLatin1();
+        const QByteArray name =
+            arguments[1] == "-" ? QByteArray("standard output") : arguments[1].toLocal8Bit();
         QCOMPARE(result.err,
-                 "standard output: a " + format +
+                 name + ": a " + format +
                      " is not written to a terminal; redirect it to a file or a pipe\n");
         QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
     } else {
@@ -435,6 +481,41 @@ void TestCommandLine::terminalGetsNoImage()
     QFile file(folder.filePath(sameAs));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(shown == file.readAll());
+}
+
+// Nothing is said of a file before it is whole: where it cannot be written,
+// the one line that says so, and nothing left behind.
+void TestCommandLine::failedWriteIsToldAlone_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // the path last but for --format
+
+    QTest::newRow("a sound into a missing folder") << QStringList{"--export", "missing/x.wav"};
+    QTest::newRow("a sound onto a folder") << QStringList{"--export", "folder.wav"};
+    // sysfs makes no files, even for root, as a read-only folder does not.
+    QTest::newRow("a sound into a folder nothing is written to")
+        << QStringList{"--export", "/sys/x.wav"};
+    QTest::newRow("a sound onto a full device")
+        << QStringList{"--export", "/dev/full", "--format", "wav"};
+    QTest::newRow("a fast wave's PNG onto a full device")
+        << QStringList{"--frequency1", "21", "--export", "/dev/full", "--format", "png"};
+    QTest::newRow("a fast wave's CSV into a missing folder")
+        << QStringList{"--frequency1", "21", "--export", "missing/x.csv"};
+}
+
+void TestCommandLine::failedWriteIsToldAlone()
+{
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir("folder.wav"));
+    const QString path = arguments[arguments.indexOf("--export") + 1];
+    const Run result = run(arguments, folder.path());
+    QCOMPARE(result.status, 1);
+    QVERIFY(result.out.isEmpty());
+    QVERIFY2(result.err.startsWith(path.toLocal8Bit() + ": ") && result.err.count('\n') == 1,
+             result.err.constData());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"folder.wav"});
+    QVERIFY(QDir(folder.filePath("folder.wav")).isEmpty());
 }
 
 // QCommandLineParser wraps descriptions at spaces, so a parenthesis opened
@@ -471,6 +552,8 @@ void TestCommandLine::warnsOfWavesTooFastForTheSamples_data()
     QTest::newRow("440 Hz alone, into an SVG")
         << QStringList{"--frequency1", "440", "--wave2", "off", "--format", "svg"}
         << QStringList{"Wave 1 (440 Hz)"};
+    QTest::newRow("1e200 Hz, as read") << QStringList{"--frequency1", "1e200", "--wave2", "off"}
+                                       << QStringList{"Wave 1 (1E+200 Hz)"};
     QTest::newRow("drawn as the true curve")
         << QStringList{"--frequency1", "440", "--frequency2", "442", "--true-curve"}
         << QStringList{};
@@ -489,8 +572,8 @@ void TestCommandLine::warnsOfWavesTooFastForTheSamples()
     QVERIFY(QFileInfo(folder.filePath("a.png")).size() > 0);
     QString expected;
     for (const QString &wave : waves)
-        expected += wave + " is faster than the 20 samples a second can show; View \u25B8 True "
-                           "curve shows it as it is.\n";
+        expected += wave + " is faster than the 20 samples a second can show; --true-curve "
+                           "shows it as it is.\n";
     QCOMPARE(QString::fromUtf8(result.err), expected);
 }
 
@@ -515,6 +598,111 @@ void TestCommandLine::windowWithoutItsModuleSaysWhy()
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(QFile::exists(folder.filePath("alone.csv")));
+}
+
+// Without a display the window cannot open: one line that says so, where
+// Qt would abort.
+void TestCommandLine::noDisplayIsOneLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display"); // DISPLAY, where set
+    QTest::addColumn<QByteArray>("err");  // how the line starts
+
+    const QByteArray none = "wave-interference: cannot open the window: there is no display; "
+                            "--export needs none\n";
+    const QByteArray silent = "wave-interference: cannot open the window: no display answers (";
+    QTest::newRow("the window") << QStringList{} << "" << none;
+    QTest::newRow("the window in the report style")
+        << QStringList{"--style", "report"} << "" << none;
+    QTest::newRow("X11 asked for") << QStringList{"-platform", "xcb", "--plot"} << "" << none;
+    QTest::newRow("a display named that is not there") << QStringList{} << ":4711" << silent;
+}
+
+void TestCommandLine::noDisplayIsOneLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QByteArray, err);
+    QTemporaryDir folder;
+    QProcessEnvironment environment;
+    if (!display.isEmpty())
+        environment.insert("DISPLAY", display);
+    const Run result = runProgram(Program, arguments, {folder.path(), environment, 30000});
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.startsWith(err) && result.err.count('\n') == 1 &&
+                 result.err.endsWith("; --export needs none\n"),
+             result.err.constData());
+}
+
+using Variables = QMap<QByteArray, QByteArray>;
+
+void TestCommandLine::displayReachable_data()
+{
+    QTest::addColumn<QStringList>("qt"); // Qt's arguments after the program's name
+    QTest::addColumn<Variables>("environment");
+    QTest::addColumn<bool>("reachable");
+
+    QTest::newRow("nothing") << QStringList{} << Variables{} << false;
+    QTest::newRow("X11 by DISPLAY") << QStringList{} << Variables{{"DISPLAY", ":0"}} << true;
+    QTest::newRow("Wayland by WAYLAND_DISPLAY")
+        << QStringList{} << Variables{{"WAYLAND_DISPLAY", "wayland-1"}} << true;
+    QTest::newRow("offscreen by the environment")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "offscreen:configfile=x.json"}} << true;
+    QTest::newRow("offscreen by -platform")
+        << QStringList{"-platform", "offscreen"} << Variables{} << true;
+    QTest::newRow("-platform before the environment")
+        << QStringList{"-platform", "xcb"} << Variables{{"QT_QPA_PLATFORM", "offscreen"}} << false;
+    QTest::newRow("X11 with only Wayland's display")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "w"}}
+        << false;
+    QTest::newRow("X11 by -display")
+        << QStringList{"-platform", "xcb", "-display", ":1"} << Variables{} << true;
+    QTest::newRow("Wayland, then X11 with its display")
+        << QStringList{} << Variables{{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", ":0"}}
+        << true;
+    QTest::newRow("Wayland without a socket")
+        << QStringList{"-platform", "wayland"} << Variables{{"XDG_RUNTIME_DIR", "/nonexistent"}}
+        << false;
+}
+
+void TestCommandLine::displayReachable()
+{
+    QFETCH(QStringList, qt);
+    QFETCH(Variables, environment);
+    QFETCH(bool, reachable);
+    const auto lookup = [&](const char *name) {
+        return environment.value(name);
+    };
+    QCOMPARE(DisplayCheck::reachable(QStringList{"wave-interference"} + qt, lookup), reachable);
+}
+
+// QApplication gets Qt's options and Qt's -style=NAME, never the
+// program's --style, which it would take for a widget style.
+void TestCommandLine::qtGetsItsOwnArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("qt");
+
+    QTest::newRow("none") << QStringList{"--frequency1", "2", "--plot"} << QStringList{};
+    QTest::newRow("the program's style")
+        << QStringList{"--style", "report", "-style", "screen"} << QStringList{};
+    QTest::newRow("Qt's widget style")
+        << QStringList{"-style=fusion", "--style", "report"} << QStringList{"-style=fusion"};
+    QTest::newRow("Qt's options, in its own forms")
+        << QStringList{"--platform", "offscreen", "-reverse", "-qmljsdebugger=port:1234",
+                       "--display=:1"}
+        << QStringList{"-platform", "offscreen", "-display", ":1", "-qmljsdebugger=port:1234",
+                       "-reverse"};
+}
+
+void TestCommandLine::qtGetsItsOwnArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, qt);
+    CommandLine commandLine;
+    QCOMPARE(commandLine.parse(QStringList{"wave-interference"} + arguments),
+             CommandLine::Result::Run);
+    QCOMPARE(commandLine.options().qtArguments, QStringList{"wave-interference"} + qt);
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -88,7 +88,7 @@ void TestHeadlessExport::writes_data()
         << QStringList{"--true-curve", "--envelope", "--pixel-ratio", "2"} << "e.png"
         << PlotSize * 2 << QByteArray("\x89PNG");
     QTest::newRow("csv, true curve") << QStringList{"--true-curve"} << "f.csv" << QSize()
-                                     << QByteArray("x,wave 1,wave 2,sum,t,wave 1 min,");
+                                     << QByteArray("t_start (s),t_end (s),wave 1 min,");
 }
 
 // The layers asked for reach the renderer: 21 Hz as it is, not as 1 Hz.

@@ -106,12 +106,15 @@ void TestPlayback::heard_data()
     QTest::addColumn<PlotValues>("values"); // as the plot reads the options
     QTest::addColumn<double>("low");        // the tones heard
     QTest::addColumn<double>("high");
+    QTest::addColumn<QByteArray>("told"); // on standard error
 
     QTest::newRow("tuning forks") << QStringList{"--frequency1", "440",     "--frequency2",
                                                  "442",          "--phase", "0"}
-                                  << PlotValues{1, 440, 1, 442, 0, true, true} << 440.0 << 442.0;
-    QTest::newRow("1 Hz and 2 Hz") << QStringList{"--frequency2", "2"}
-                                   << PlotValues{1, 1, 1, 2, 0.5, true, true} << 441.0 << 442.0;
+                                  << PlotValues{1, 440, 1, 442, 0, true, true} << 440.0 << 442.0
+                                  << QByteArray();
+    QTest::newRow("1 Hz and 2 Hz")
+        << QStringList{"--frequency2", "2"} << PlotValues{1, 1, 1, 2, 0.5, true, true} << 441.0
+        << 442.0 << QByteArray("Played 440 Hz higher so it can be heard; the beats are as shown\n");
 }
 
 void TestPlayback::heard()
@@ -120,12 +123,14 @@ void TestPlayback::heard()
     QFETCH(PlotValues, values);
     QFETCH(double, low);
     QFETCH(double, high);
+    QFETCH(QByteArray, told);
 
     SoundServer server;
     START(server);
     const Run played = runProgram(server, options + QStringList{"--play"});
     const std::vector<std::int16_t> recorded = samplesOf(server.recorded());
     QCOMPARE(played.status, 0);
+    QCOMPARE(played.err, told);
     // It ends when the sound has been heard, not before.
     QVERIFY2(played.milliseconds >= 9900, qPrintable(QString::number(played.milliseconds)));
 
@@ -169,15 +174,18 @@ void TestPlayback::heard()
     QVERIFY(std::fabs(SoundCheck::beatFrequency(middle) - (high - low)) < 0.02 * (high - low));
 }
 
-// The server was there and is gone before Play: a message within moments.
+// The server was there and is gone before Play: a message within moments,
+// and nothing said of a sound that was never heard.
 void TestPlayback::noServer()
 {
     SoundServer server;
     START(server);
     server.kill();
-    const Run played = runProgram(server, {"--frequency1", "440", "--play"}, 10000);
+    const Run played = runProgram(server, {"--play"}, 10000);
     QCOMPARE(played.status, 1);
-    QVERIFY2(played.err.contains("Cannot play: no sound server answers"), played.err.constData());
+    QVERIFY2(played.err.startsWith("Cannot play: no sound server answers") &&
+                 played.err.count('\n') == 1,
+             played.err.constData());
 }
 
 // A server whose socket is there but which does not answer: the message
@@ -189,9 +197,7 @@ void TestPlayback::unansweredServer()
     server.freeze();
     const Run played = runProgram(server, {"--play"}, 20000);
     QCOMPARE(played.status, 1);
-    QVERIFY2(
-        played.err.contains("Cannot play: no sound server answers (it did not answer in time)"),
-        played.err.constData());
+    QCOMPARE(played.err, "Cannot play: no sound server answers (it did not answer in time)\n");
 }
 
 void TestPlayback::noOutput()

@@ -7,6 +7,7 @@
 #include "module1.h"
 #include "ploterror.h"
 #include "plotsurface.h"
+#include "programrun.h"
 #include "wavesettings.h"
 
 #include <QBuffer>
@@ -27,31 +28,11 @@ namespace {
 
 const QString Program = QStringLiteral(WAVE_PROGRAM);
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
-// A program run to its end with no display of any kind.
 Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &extra = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR"})
-        environment.remove(QString::fromLatin1(name));
-    for (const QString &name : extra.keys())
-        environment.insert(name, extra.value(name));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runProgram(program, arguments, {{}, extra});
 }
 
 QString tool(const char *name)

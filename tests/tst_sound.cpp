@@ -96,6 +96,19 @@ void TestSound::heard_data()
         << both(1, 0, 1, 1) << 440.0 << Frequencies{440, 441} << Amplitudes{half, half};
     QTest::newRow("no room for 440 Hz: the least whole number")
         << both(1, 1.5, 1, 19700) << 19.0 << Frequencies{20.5, 19719} << Amplitudes{half, half};
+    // At the edges of hearing, which are in it.
+    QTest::newRow("440 Hz up just fits: the top at 20 kHz")
+        << both(1, 1, 1, 19560) << 440.0 << Frequencies{441, 20000} << Amplitudes{half, half};
+    QTest::newRow("a hertz more: the least whole number, the bottom at 20 Hz")
+        << both(1, 1, 1, 19561) << 19.0 << Frequencies{20, 19580} << Amplitudes{half, half};
+    QTest::newRow("as wide as the band: both edges")
+        << both(1, 1, 1, 19981) << 19.0 << Frequencies{20, 20000} << Amplitudes{half, half};
+    QTest::newRow("whole hertz up that just fit")
+        << both(1, 1.5, 1, 19981) << 19.0 << Frequencies{20.5, 20000} << Amplitudes{half, half};
+    QTest::newRow("whole hertz down that just fit")
+        << both(1, 21, 1, 20000.5) << -1.0 << Frequencies{20, 19999.5} << Amplitudes{half, half};
+    QTest::newRow("above the band: lowered to the top edge")
+        << both(1, 20001, 1, 20002) << -2.0 << Frequencies{19999, 20000} << Amplitudes{half, half};
     QTest::newRow("above the band: lowered by whole hertz")
         << both(1, 21000, 1, 21002.5) << -1003.0 << Frequencies{19997, 19999.5}
         << Amplitudes{half, half};
@@ -270,6 +283,9 @@ void TestSound::unplayable_data()
     QTest::newRow("further apart than the band is wide")
         << both(1, 1, 1, 20000) << out << "Not played: ";
     QTest::newRow("one below, one above") << both(1, 10, 1, 30000) << out << "Not played: ";
+    QTest::newRow("a hertz wider than the band") << both(1, 1, 1, 19982) << out << "Not played: ";
+    QTest::newRow("a hertz wider, from the band's bottom edge")
+        << both(1, 20, 1, 20001) << out << "Not played: ";
     QTest::newRow("too large to move by whole hertz") << wave1(1, 1e300) << out << "Not played: ";
     QTest::newRow("no wave drawn")
         << PlotValues{1, 1, 1, 1, 0, false, false} << Sound::Refusal::NoWave << "Nothing to play: ";

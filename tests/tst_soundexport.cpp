@@ -1,9 +1,9 @@
 // --export out.wav as the user runs it: the real program, with no display,
 // the file read field by field and sample by sample, and sox's view of it.
+#include "programrun.h"
 #include "sound.h"
 #include "soundcheck.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -17,28 +17,11 @@ Q_DECLARE_METATYPE(PlotValues)
 
 namespace {
 
-struct Run
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = ProgramRun;
 
 Run run(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    Run result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.status = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return runProgram(program, arguments, {{}, {}, 30000});
 }
 
 template <typename T> T field(const QByteArray &bytes, qsizetype at)

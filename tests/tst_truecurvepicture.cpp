@@ -272,20 +272,22 @@ void TestTrueCurvePicture::csvHasTheColumns_data()
     QTest::addColumn<QByteArray>("header");
 
     const QByteArray samples = "x,wave 1,wave 2,sum";
-    const QByteArray curve = ",t,wave 1 min,wave 1 max,wave 2 min,wave 2 max,sum min,sum max";
+    const QByteArray span = "t_start (s),t_end (s)";
+    const QByteArray curve = ",wave 1 min,wave 1 max,wave 2 min,wave 2 max,sum min,sum max";
     const QByteArray envelope = ",envelope min,envelope max";
-    QTest::newRow("both layers") << WaveSettings{} << Both << samples + curve + envelope;
+    QTest::newRow("both layers") << WaveSettings{} << Both << span + curve + envelope;
     QTest::newRow("the true curve, wave 2 off")
-        << WaveSettings::of("21", "1", "1", "1", "0.5", 1, 0) << TrueCurveOnly << samples + curve;
+        << WaveSettings::of("21", "1", "1", "1", "0.5", 1, 0) << TrueCurveOnly << span + curve;
     QTest::newRow("the envelope") << WaveSettings::of("440", "1", "442", "1", "0", 1, 1)
-                                  << EnvelopeOnly << samples + ",t" + envelope;
+                                  << EnvelopeOnly << span + envelope;
     QTest::newRow("refused part way")
         << WaveSettings::of("1", "1", "1e307", "1", "0", 1, 1) << Both << samples;
 }
 
-// A row for each of the plot's 969 columns after the header: where its time
-// begins and each series' range, as the doubles computed; the samples'
-// cells empty below their 200 rows, a series not plotted empty throughout.
+// A table of its own: a row for each of the plot's 969 columns after the
+// header, its span of time and each series' range, as the doubles computed;
+// a series not plotted empty throughout. A plot refused part way keeps its
+// samples' table.
 void TestTrueCurvePicture::csvHasTheColumns()
 {
     QFETCH(WaveSettings, settings);
@@ -308,6 +310,9 @@ void TestTrueCurvePicture::csvHasTheColumns()
         return;
     }
     QCOMPARE(rows.size(), Size.width());
+    // The spans meet and reach the plot's end.
+    QCOMPARE(rows.first().split(',').first(), QByteArray("0"));
+    QCOMPARE(rows.last().split(',')[1], QByteArray("10"));
 
     const auto columns = TrueCurve::Columns::across(Module1::LastX, Size.width(), 1);
     std::vector<const std::vector<TrueCurve::Range> *> series;
@@ -317,13 +322,13 @@ void TestTrueCurvePicture::csvHasTheColumns()
         series.push_back(&curves->envelope);
     for (int row = 0; row < rows.size(); ++row) {
         const QList<QByteArray> cells = rows[row].split(',');
-        QCOMPARE(cells.size(), 5 + 2 * int(series.size()));
-        QCOMPARE(cells[0].isEmpty(), row >= Module1::SeriesLines);
-        QCOMPARE(readDouble(cells[4]), std::optional(columns.from(row)));
+        QCOMPARE(cells.size(), 2 + 2 * int(series.size()));
+        QCOMPARE(readDouble(cells[0]), std::optional(columns.from(row)));
+        QCOMPARE(readDouble(cells[1]), std::optional(columns.to(row)));
         for (std::size_t s = 0; s < series.size(); ++s) {
             const auto &ranges = *series[s];
-            const QByteArray &low = cells[5 + 2 * qsizetype(s)];
-            const QByteArray &high = cells[6 + 2 * qsizetype(s)];
+            const QByteArray &low = cells[2 + 2 * qsizetype(s)];
+            const QByteArray &high = cells[3 + 2 * qsizetype(s)];
             if (ranges.empty()) {
                 QVERIFY(low.isEmpty() && high.isEmpty());
                 continue;

@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "mainwindow.h"
 #include "markertool.h"
+#include "module1.h"
 #include "picturelayers.h"
 #include "plotmessage.h"
 #include "singletext.h"
@@ -101,7 +102,10 @@ QString MeasuringView::notice() const
 
 QString MeasuringView::markersText() const
 {
-    return markerTexts(m_window->form()->layers().markers).join(QStringLiteral("   "));
+    const Form1 *form = m_window->form();
+    // A marker is put as closely as the plot area's columns allow.
+    const double column = Module1::LastX / form->picture().scale().pixels().width();
+    return markerTexts(form->layers().markers, column).join(QStringLiteral("   "));
 }
 
 QString MeasuringView::beatText() const
