@@ -3,8 +3,12 @@
 #include "formlayout.h"
 #include "formlayoutcheck.h"
 #include "mainwindow.h"
+#include "measuringview.h"
 #include "picturebox.h"
 #include "plotmenu.h"
+#include "saveservice.h"
+#include "soundcontrol.h"
+#include "wavedocument.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,6 +20,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -103,7 +108,7 @@ private:
     QImage m_alone; // the form as a window of its own, plotted
     QStringList m_warnings;
     QStringList m_dialogs;
-    PlotMenu::FileChoice m_answer;
+    SaveService::FileChoice m_answer;
 };
 
 void TestMainWindow::initTestCase()
@@ -132,11 +137,12 @@ void TestMainWindow::init()
     m_form->setWarningPresenter([this](QWidget *, const QString &title, const QString &message) {
         m_warnings << title + QStringLiteral(": ") + message;
     });
-    m_form->plotMenu()->setFileDialogPresenter(
-        [this](QWidget *, const QString &, const QString &path, const QList<PlotMenu::FileType> &) {
-            m_dialogs << path;
-            return m_answer;
-        });
+    m_form->saveService()->setFileDialogPresenter([this](QWidget *, const QString &,
+                                                         const QString &path,
+                                                         const QList<SaveService::FileType> &) {
+        m_dialogs << path;
+        return m_answer;
+    });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -280,7 +286,7 @@ void TestMainWindow::menus()
     QVERIFY2(item, qPrintable(action));
     QCOMPARE(item->shortcut(), shortcut);
 
-    const QStringList order{"File", "Edit", "View", "Help"};
+    const QStringList order{"File", "Edit", "View", "Sound", "Help"};
     QStringList titles;
     for (QAction *a : m_window->menuBar()->actions())
         titles << a->text().remove('&');
@@ -300,9 +306,13 @@ void TestMainWindow::pictureActionsAreThePlotAreasOwn()
     QCOMPARE(actionNamed(file, "Print…"), picture->printAction());
     QCOMPARE(actionNamed(file, "Print Preview…"), picture->printPreviewAction());
     QCOMPARE(actionNamed(edit, "Copy Image"), picture->copyImageAction());
-    const QList<QAction *> context = picture->menu()->actions();
-    QCOMPARE(context, (QList<QAction *>{picture->saveImageAction(), picture->copyImageAction(),
-                                        picture->saveDataAction()}));
+    QList<QAction *> context = picture->menu()->actions();
+    context.removeIf([](const QAction *a) { return a->isSeparator(); });
+    const MeasuringView *measuring = m_window->measuring();
+    QCOMPARE(context,
+             (QList<QAction *>{picture->saveImageAction(), picture->copyImageAction(),
+                               picture->saveDataAction(), measuring->placeMarkerAction(),
+                               measuring->clearMarkersAction(), m_window->sound()->playAction()}));
 
     const QList<QAction *> all{picture->saveImageAction(), picture->copyImageAction(),
                                picture->saveDataAction(),  picture->exportPdfAction(),
@@ -314,13 +324,13 @@ void TestMainWindow::pictureActionsAreThePlotAreasOwn()
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
     QVERIFY(m_window->screenStyleAction()->isChecked());
-    QCOMPARE(picture->figureStyle(), FigureStyle::Screen);
+    QCOMPARE(m_window->document().style(), ExportStyle::Screen);
     m_window->reportStyleAction()->trigger();
     QVERIFY(!m_window->screenStyleAction()->isChecked());
-    QCOMPARE(picture->figureStyle(), FigureStyle::Report);
+    QCOMPARE(m_window->document().style(), ExportStyle::Report);
     m_window->screenStyleAction()->trigger();
     QVERIFY(!m_window->reportStyleAction()->isChecked());
-    QCOMPARE(picture->figureStyle(), FigureStyle::Screen);
+    QCOMPARE(m_window->document().style(), ExportStyle::Screen);
 }
 
 void TestMainWindow::copyKeyCopiesWhatHasTheFocus_data()
@@ -346,7 +356,10 @@ void TestMainWindow::copyKeyCopiesWhatHasTheFocus()
         field->selectAll();
     QGuiApplication::clipboard()->setText("before");
 
+    QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);
     QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    if (image)
+        QVERIFY(imageCopied.wait());
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
     if (!image) {
@@ -372,13 +385,16 @@ void TestMainWindow::styleDecidesWhatIsCopied()
     QFETCH(bool, report);
     plot();
     (report ? m_window->reportStyleAction() : m_window->screenStyleAction())->trigger();
+    QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);
     m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(imageCopied.wait());
     const QImage copied = QGuiApplication::clipboard()->image();
     if (copied.isNull())
         QSKIP("this platform's clipboard holds no image");
     const qreal ratio = m_form->devicePixelRatioF();
-    const QImage expected = report ? Figure::image(m_form->picture(), FigureStyle::Report, ratio)
-                                   : m_form->Picture1->image();
+    const QImage expected =
+        report ? Figure::image(m_form->document().picture(), ExportStyle::Report, ratio)
+               : m_form->Picture1->image();
     QCOMPARE(rgb(copied), rgb(expected));
 }
 

@@ -8,9 +8,11 @@
 #include "picturebox.h"
 #include "picturedescription.h"
 #include "plotmenu.h"
+#include "saveservice.h"
 #include "sound.h"
 #include "soundcontrol.h"
 #include "soundserver.h"
+#include "wavedocument.h"
 #include "wavwriter.h"
 
 #include <QBuffer>
@@ -71,7 +73,7 @@ private:
     Form1 *m_form = nullptr;
     SoundControl *m_sound = nullptr;
     QStringList m_warnings;
-    PlotMenu::FileChoice m_answer;
+    SaveService::FileChoice m_answer;
 };
 
 void TestSoundWindow::init()
@@ -82,12 +84,12 @@ void TestSoundWindow::init()
     qputenv("PULSE_SERVER", m_server->address().toLocal8Bit());
     m_window = std::make_unique<MainWindow>();
     m_form = m_window->form();
-    m_sound = new SoundControl(m_window.get());
+    m_sound = m_window->sound();
     m_sound->setModulePath(QStringLiteral(WAVE_AUDIO_MODULE_PATH));
     m_form->setWarningPresenter(
         [this](QWidget *, const QString &, const QString &message) { m_warnings << message; });
-    m_form->plotMenu()->setFileDialogPresenter(
-        [this](QWidget *, const QString &, const QString &, const QList<PlotMenu::FileType> &) {
+    m_form->saveService()->setFileDialogPresenter(
+        [this](QWidget *, const QString &, const QString &, const QList<SaveService::FileType> &) {
             return m_answer;
         });
     m_window->show();
@@ -172,7 +174,7 @@ void TestSoundWindow::playShowsWhatIsPlaying()
     SERVER();
     plot("440", "442", "0");
     const QImage before = m_form->Picture1->image();
-    const QString plainDescription = pictureDescription(m_form->picture());
+    const QString plainDescription = pictureDescription(m_form->document().picture());
 
     QTest::keyClick(m_form->Text1, Qt::Key_F5);
     QVERIFY(waitUntilPlaying());
@@ -311,7 +313,7 @@ void TestSoundWindow::saveSound()
     QByteArray expected;
     QBuffer buffer(&expected);
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(WavWriter::write(Sound::of(*m_form->picture().values()), buffer));
+    QVERIFY(WavWriter::write(Sound::of(*m_form->document().picture().values()), buffer));
     QVERIFY(file.readAll() == expected);
     QVERIFY(m_window->statusBar()->currentMessage().contains("beats.wav"));
     QCOMPARE(m_sound->statusText(),

@@ -5,9 +5,11 @@
 #include "mainwindow.h"
 #include "markertool.h"
 #include "picturelayers.h"
+#include "plotmenu.h"
 #include "plotmessage.h"
 #include "singletext.h"
 #include "truecurve.h"
+#include "wavedocument.h"
 
 #include <QAction>
 #include <QLabel>
@@ -50,7 +52,8 @@ MeasuringView::MeasuringView(MainWindow *window)
       m_markers(statusLabel(window->statusBar(), "markers")),
       m_beat(statusLabel(window->statusBar(), "beat"))
 {
-    Form1 *form = window->form();
+    WaveDocument *document = &window->document();
+    MarkerTool *markers = window->form()->markerTool();
     QMenu *view = window->viewMenu();
     view->addSeparator();
     for (QAction *layer : {m_trueCurve, m_envelope}) {
@@ -60,8 +63,8 @@ MeasuringView::MeasuringView(MainWindow *window)
     m_trueCurve->setStatusTip(
         tr("Draw each curve as it is: the range it takes in each column of pixels"));
     m_envelope->setStatusTip(tr("Draw the envelope of the sum, dashed"));
-    connect(m_trueCurve, &QAction::toggled, form, &Form1::setTrueCurve);
-    connect(m_envelope, &QAction::toggled, form, &Form1::setEnvelope);
+    connect(m_trueCurve, &QAction::toggled, document, &WaveDocument::setTrueCurve);
+    connect(m_envelope, &QAction::toggled, document, &WaveDocument::setEnvelope);
 
     view->addSeparator();
     m_placeMarker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -72,41 +75,45 @@ MeasuringView::MeasuringView(MainWindow *window)
     view->addAction(m_placeMarker);
     view->addAction(m_clearMarkers);
     window->addAction(m_placeMarker);
-    connect(m_placeMarker, &QAction::triggered, form->markerTool(), &MarkerTool::placeAtPointer);
-    connect(m_clearMarkers, &QAction::triggered, form->markerTool(), &MarkerTool::clear);
+    connect(m_placeMarker, &QAction::triggered, markers, &MarkerTool::placeAtPointer);
+    connect(m_clearMarkers, &QAction::triggered, markers, &MarkerTool::clear);
+    PlotMenu *plotMenu = window->form()->plotMenu();
+    plotMenu->addMenuSeparator();
+    plotMenu->addMenuAction(m_placeMarker);
+    plotMenu->addMenuAction(m_clearMarkers);
 
     QStatusBar *bar = window->statusBar();
     bar->addWidget(m_notice, 3);
     bar->addPermanentWidget(m_markers, 2);
     bar->addPermanentWidget(m_beat, 1);
-    connect(form, &Form1::pictureChanged, this, &MeasuringView::update);
-    connect(form, &Form1::layersChanged, this, &MeasuringView::update);
+    connect(document, &WaveDocument::pictureChanged, this, &MeasuringView::update);
+    connect(document, &WaveDocument::layersChanged, this, &MeasuringView::update);
     update();
 }
 
 QString MeasuringView::notice() const
 {
-    const Form1 *form = m_window->form();
-    const auto values = wholePlotOf(form->picture());
+    const WaveDocument &document = m_window->document();
+    const auto values = wholePlotOf(document.picture());
     if (!values)
         return {};
     QStringList said;
-    const QString fast = form->layers().trueCurve ? QString() : samplingNotice(*values);
+    const QString fast = document.layers().trueCurve ? QString() : samplingNotice(*values);
     if (!fast.isEmpty())
         said << fast;
-    if (form->layers().envelope && !(values->wave1 && values->wave2))
+    if (document.layers().envelope && !(values->wave1 && values->wave2))
         said << tr("The envelope is the sum's: plot both waves to see it.");
     return said.join(QLatin1Char(' '));
 }
 
 QString MeasuringView::markersText() const
 {
-    return markerTexts(m_window->form()->layers().markers).join(QStringLiteral("   "));
+    return markerTexts(m_window->document().layers().markers).join(QStringLiteral("   "));
 }
 
 QString MeasuringView::beatText() const
 {
-    const auto values = wholePlotOf(m_window->form()->picture());
+    const auto values = wholePlotOf(m_window->document().picture());
     if (!values)
         return {};
     const auto beat = TrueCurve::beatOf(*values);
