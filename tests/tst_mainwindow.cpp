@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -95,6 +96,7 @@ private slots:
     void copyKeyCopiesWhatHasTheFocus();
     void styleDecidesWhatIsCopied_data();
     void styleDecidesWhatIsCopied();
+    void copyingLeavesTheEventLoopRunning();
     void savedFileIsNamedInTheStatusBar();
     void aboutNamesVersionAndLicence();
     void quitEndsTheEventLoopWithZero_data();
@@ -396,6 +398,36 @@ void TestMainWindow::styleDecidesWhatIsCopied()
         report ? Figure::image(m_form->document().picture(), ExportStyle::Report, ratio)
                : m_form->Picture1->image();
     QCOMPARE(rgb(copied), rgb(expected));
+}
+
+// The report figure with the true curve takes long to draw: it is drawn
+// while the window goes on, a second Copy meanwhile copies once more, and a
+// window closed while one is drawn goes safely.
+void TestMainWindow::copyingLeavesTheEventLoopRunning()
+{
+    m_window->measuring()->trueCurveAction()->setChecked(true);
+    m_form->Text1->setText("440");
+    m_form->Text3->setText("442");
+    plot();
+    m_window->reportStyleAction()->trigger();
+    QSignalSpy copied(m_form->saveService(), &SaveService::copied);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(m_form->saveService()->isCopying());
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(copied.isEmpty());
+    QVERIFY(copied.wait(60'000));
+    QVERIFY(ticks > 0);
+    QTest::qWait(50);
+    QCOMPARE(copied.count(), 1);
+    QVERIFY(!m_form->saveService()->isCopying());
+
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(m_form->saveService()->isCopying());
+    m_window.reset();
 }
 
 void TestMainWindow::savedFileIsNamedInTheStatusBar()

@@ -396,6 +396,9 @@ void TestMeasuring::keysMoveAndClearTheMarkers()
     QTest::keyClick(m_form->Text1, Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(m_form->document().layers().markers.size(), std::size_t(2));
     QCOMPARE(m_form->Text1->text(), QString("1"));
+    // The pointer has not moved: B goes a pixel beside A, not onto it.
+    QVERIFY(time(1) > time(0));
+    QVERIFY(time(1) - time(0) <= 1.001 * pixelTime());
     m_view->clearMarkersAction()->trigger();
     QVERIFY(m_form->document().layers().markers.empty());
 }

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "loadedobjects.h"
 #include "mainwindow.h"
+#include "measuringview.h"
 #include "picturebox.h"
 #include "picturedescription.h"
 #include "plotmenu.h"
@@ -172,9 +173,16 @@ void TestSoundWindow::menusAndKeys()
 void TestSoundWindow::playShowsWhatIsPlaying()
 {
     SERVER();
+    // The layers' sentences stay in the description while it plays and after.
+    m_window->measuring()->trueCurveAction()->setChecked(true);
+    m_window->measuring()->envelopeAction()->setChecked(true);
     plot("440", "442", "0");
+    m_window->measuring()->placeMarkerAction()->trigger();
     const QImage before = m_form->Picture1->image();
-    const QString plainDescription = pictureDescription(m_form->document().picture());
+    const QString plainDescription =
+        pictureDescription(m_form->document().picture(), m_form->document().layers());
+    QVERIFY(plainDescription.contains("envelope"));
+    QCOMPARE(m_form->Picture1->accessibleDescription(), plainDescription);
 
     QTest::keyClick(m_form->Text1, Qt::Key_F5);
     QVERIFY(waitUntilPlaying());
