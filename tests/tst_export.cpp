@@ -962,6 +962,13 @@ void TestExport::dialogAsksAboutTheFileItWrites()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(before);
     }
+    // The program started elsewhere, in a folder that holds a folder of the
+    // name typed: the name is the dialog's folder's all the same.
+    QTemporaryDir working;
+    QVERIFY(QDir(working.path()).mkdir(typed));
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    const auto back = qScopeGuard([&startedIn] { QDir::setCurrent(startedIn); });
     m_form->saveService()->setFileDialogPresenter(
         [&dir](QWidget *parent, const QString &caption, const QString &path,
                const QList<SaveService::FileType> &types) {
@@ -1009,6 +1016,7 @@ void TestExport::dialogAsksAboutTheFileItWrites()
         QCOMPARE(readAll(dir.filePath(existing)), before);
     if (!written.isEmpty())
         checkFile(*exportFormatOfPath(written), readAll(dir.filePath(written)), shown(*m_form));
+    QCOMPARE(QDir::currentPath(), working.path());
 }
 
 void TestExport::actionsNeedADrawnLine_data()

@@ -73,7 +73,18 @@ SaveService::FileChoice SaveService::showFileDialog(QWidget *parent, const QStri
     QString accepted;
     connect(&dialog, &QFileDialog::fileSelected, &dialog,
             [&accepted](const QString &file) { accepted = file; });
-    if (dialog.exec() != QDialog::Accepted)
+    // Qt 6.4's dialog asks whether a typed name is a folder relative to the
+    // working folder, not to its own: a name typed without an extension that
+    // names a folder where the program started went out as it was typed,
+    // with no extension and no question. While it is open, its folder is
+    // the working one.
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(dialog.directory().absolutePath());
+    connect(&dialog, &QFileDialog::directoryEntered, &dialog,
+            [](const QString &folder) { QDir::setCurrent(folder); });
+    const int result = dialog.exec();
+    QDir::setCurrent(working);
+    if (result != QDialog::Accepted)
         return {};
     return {accepted, typeOf(dialog.selectedNameFilter())};
 }
