@@ -326,6 +326,10 @@ void TestSoundWindow::saveSound()
     QVERIFY(m_window->statusBar()->currentMessage().contains("beats.wav"));
     QCOMPARE(m_sound->statusText(),
              QString("Saved 440 Hz higher so it can be heard; the beats are as shown"));
+    // Seen once the bar's own message has gone.
+    m_window->statusBar()->clearMessage();
+    const auto *line = m_window->statusBar()->findChild<QLabel *>("soundStatus");
+    QTRY_VERIFY(line->isVisible());
 
     m_answer = {folder.filePath("missing/beats.wav"), 0};
     m_sound->saveSoundAction()->trigger();

@@ -34,6 +34,14 @@ SoundControl::SoundControl(MainWindow *window)
     m_status->setObjectName(QStringLiteral("soundStatus"));
     m_window->statusBar()->addWidget(m_status, 1);
     m_status->hide();
+    // The bar hides its entries while a message of its own shows, and shows
+    // again only those it hid: one hidden while it had nothing to say, and
+    // given something meanwhile, is shown here.
+    connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString &message) {
+                if (message.isEmpty())
+                    m_status->setVisible(!m_status->text().isEmpty());
+            });
     m_menu->setToolTipsVisible(true);
     m_play->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_MediaPlay),
                           QKeySequence(Qt::Key_MediaTogglePlayPause)});
