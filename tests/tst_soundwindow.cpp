@@ -16,15 +16,21 @@
 #include "wavedocument.h"
 #include "wavwriter.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +69,8 @@ private slots:
     void serverGoneWhilePlaying();
     void outOfHearingIsNotPlayed();
     void saveSound();
+    void saveSoundDialogGivesTheSuffix_data();
+    void saveSoundDialogGivesTheSuffix();
 
 private:
     void plot(const QString &f1, const QString &f2, const QString &phase = QStringLiteral("0.5"));
@@ -335,6 +343,70 @@ void TestSoundWindow::saveSound()
     m_sound->saveSoundAction()->trigger();
     QCOMPARE(m_warnings.size(), 1);
     QVERIFY(m_warnings.first().contains("could not be saved"));
+}
+
+void TestSoundWindow::saveSoundDialogGivesTheSuffix_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("beats typed, nothing there") << false;
+    QTest::newRow("beats typed where beats.wav exists: asked, replaced") << true;
+}
+
+// Qt's dialog as a user drives it: "beats" typed gets .wav, and the question
+// about replacing the file that has that name.
+void TestSoundWindow::saveSoundDialogGivesTheSuffix()
+{
+    QFETCH(bool, exists);
+    plot("1", "2");
+    QTemporaryDir folder;
+    const QString wav = folder.filePath("beats.wav");
+    if (exists) {
+        QFile old(wav);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    m_form->saveService()->setFileDialogPresenter(
+        [&folder](QWidget *parent, const QString &caption, const QString &path,
+                  const QList<SaveService::FileType> &types) {
+            return SaveService::showFileDialog(parent, caption,
+                                               folder.filePath(QFileInfo(path).fileName()), types);
+        });
+    QString question;
+    auto *timer = new QTimer(m_window.get());
+    connect(timer, &QTimer::timeout, timer, [&question, timer] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        QTimer::singleShot(10000, dialog, &QDialog::reject);
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "beats");
+        auto *asking = new QTimer(dialog);
+        connect(asking, &QTimer::timeout, asking, [&question, asking] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asking->stop();
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        asking->start(20);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer->start(20);
+    m_sound->saveSoundAction()->trigger();
+
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"beats.wav"});
+    if (exists)
+        QVERIFY2(question.startsWith("beats.wav already exists"), qPrintable(question));
+    else
+        QVERIFY2(question.isEmpty(), qPrintable(question));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("RIFF"));
 }
 
 QTEST_MAIN(TestSoundWindow)
