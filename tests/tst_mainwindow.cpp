@@ -8,11 +8,13 @@
 #include "plotmenu.h"
 #include "saveservice.h"
 #include "soundcontrol.h"
+#include "statusbar.h"
 #include "wavedocument.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -97,6 +99,7 @@ private slots:
     void styleDecidesWhatIsCopied_data();
     void styleDecidesWhatIsCopied();
     void copyingLeavesTheEventLoopRunning();
+    void statusBarShowsMessagesWhole();
     void savedFileIsNamedInTheStatusBar();
     void aboutNamesVersionAndLicence();
     void quitEndsTheEventLoopWithZero_data();
@@ -428,6 +431,41 @@ void TestMainWindow::copyingLeavesTheEventLoopRunning()
     m_form->plotMenu()->copyImageAction()->trigger();
     QVERIFY(m_form->saveService()->isCopying());
     m_window.reset();
+}
+
+// Once a plot fills the bar's entries, a menu hint and "Saved …" still show
+// whole, read as the bar draws them; one too long for the bar is elided and
+// whole in its tooltip; the entries come back after it.
+void TestMainWindow::statusBarShowsMessagesWhole()
+{
+    plot();
+    m_window->measuring()->placeMarkerAction()->trigger();
+    m_window->measuring()->placeMarkerAction()->trigger();
+    auto *bar = m_window->status();
+    const auto *beat = bar->findChild<QLabel *>("beat");
+    const auto *markers = bar->findChild<QLabel *>("markers");
+    QTRY_VERIFY(beat->isVisible() && markers->isVisible());
+    QVERIFY(!beat->text().endsWith(u'…'));
+
+    QAction *place = m_window->measuring()->placeMarkerAction();
+    place->showStatusText(m_window.get());
+    QVERIFY(place->statusTip().contains("Shift+click"));
+    QCOMPARE(bar->shownMessage(), place->statusTip());
+    QVERIFY(!beat->isVisible() && !markers->isVisible());
+
+    const QString saved = "Saved /home/someone/Documents/" + QString(40, u'x') + "/waves.png";
+    m_window->showStatus(saved);
+    QCOMPARE(bar->shownMessage(), saved);
+    const QString tooLong = "Saved /" + QString(400, u'y') + ".png";
+    m_window->showStatus(tooLong);
+    QVERIFY(bar->shownMessage().endsWith(u'…'));
+    QVERIFY(tooLong.startsWith(bar->shownMessage().chopped(1)));
+    QCOMPARE(bar->toolTip(), tooLong);
+    QCOMPARE(bar->accessibleDescription(), tooLong);
+
+    bar->clearMessage();
+    QVERIFY(beat->isVisible() && markers->isVisible());
+    QCOMPARE(beat->text(), beat->toolTip());
 }
 
 void TestMainWindow::savedFileIsNamedInTheStatusBar()

@@ -617,9 +617,14 @@ void TestPrinting::exportedPdfIsTheCommandLines()
     for (const char *key : {"Page size", "Title", "Creator", "Producer", "Pages"})
         QCOMPARE(fromWindow.value(key), fromCommandLine.value(key));
     QCOMPARE(fromWindow.value("Title"), QString("Interference of two cosine waves"));
+    // Each word where it lies; the page's meta lines but the time it was made.
     const auto text = [](const QString &path) {
-        return output("pdftotext", {"-bbox", path, "-"}).value_or("missing");
+        QList<QByteArray> lines =
+            output("pdftotext", {"-bbox", path, "-"}).value_or("").split('\n');
+        lines.removeIf([](const QByteArray &line) { return line.contains("CreationDate"); });
+        return lines;
     };
+    QVERIFY(text(window).size() > 3);
     QCOMPARE(text(window), text(commandLine));
     const QImage windowPage = pageImage(window, folder.path());
     QVERIFY(!windowPage.isNull());

@@ -6,6 +6,7 @@
 #include "plotmenu.h"
 #include "saveservice.h"
 #include "soundcontrol.h"
+#include "statusbar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,8 +19,9 @@
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_form((MenuBarStyle::install(), new Form1(m_document, this))),
-      m_quit(new QAction(tr("&Quit"), this)), m_about(new QAction(tr("&About"), this)),
-      m_styles(new QActionGroup(this)), m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
+      m_status(new StatusBar(this)), m_quit(new QAction(tr("&Quit"), this)),
+      m_about(new QAction(tr("&About"), this)), m_styles(new QActionGroup(this)),
+      m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
       m_reportStyle(new QAction(tr("&Report Style"), m_styles))
 {
     setWindowTitle(QString::fromLatin1(Form1::Caption));
@@ -28,6 +30,7 @@ MainWindow::MainWindow(QWidget *parent)
     // the same wherever it runs (the scripts that click it rely on that).
     setFont(m_form->font());
     setCentralWidget(m_form);
+    setStatusBar(m_status);
 
     PlotMenu *picture = m_form->plotMenu();
     picture->offerPdf();

@@ -7,6 +7,7 @@
 class Form1;
 class MeasuringView;
 class SoundControl;
+class StatusBar;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -42,6 +43,7 @@ public:
     MeasuringView *measuring() const { return m_measuring; }
     // Sound ▸ Play, Stop and File ▸ Save Sound….
     SoundControl *sound() const { return m_sound; }
+    StatusBar *status() const { return m_status; }
     // Shows a message in the status bar for a while.
     void showStatus(const QString &message);
 
@@ -53,6 +55,7 @@ private:
 
     WaveDocument m_document;
     Form1 *m_form;
+    StatusBar *m_status;
     QMenu *m_file;
     QMenu *m_edit;
     QMenu *m_view;

@@ -8,6 +8,7 @@
 #include "plotmenu.h"
 #include "plotmessage.h"
 #include "singletext.h"
+#include "statusbar.h"
 #include "truecurve.h"
 #include "wavedocument.h"
 
@@ -24,23 +25,6 @@ QString number(double value)
     return singleText(toSingle(value));
 }
 
-// A label for the status bar that asks for no width of its own, so that no
-// text widens the window; what does not fit is in its tooltip.
-QLabel *statusLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
-
-void show(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->setToolTip(text);
-    label->setAccessibleName(text);
-}
-
 } // namespace
 
 MeasuringView::MeasuringView(MainWindow *window)
@@ -48,9 +32,9 @@ MeasuringView::MeasuringView(MainWindow *window)
       m_envelope(new QAction(tr("&Envelope"), this)),
       m_placeMarker(new QAction(tr("Place &Marker"), this)),
       m_clearMarkers(new QAction(tr("&Clear Markers"), this)),
-      m_notice(statusLabel(window->statusBar(), "notice")),
-      m_markers(statusLabel(window->statusBar(), "markers")),
-      m_beat(statusLabel(window->statusBar(), "beat"))
+      m_notice(window->status()->addEntry("notice", 3, false)),
+      m_markers(window->status()->addEntry("markers", 2, true)),
+      m_beat(window->status()->addEntry("beat", 1, true))
 {
     WaveDocument *document = &window->document();
     MarkerTool *markers = window->form()->markerTool();
@@ -82,10 +66,6 @@ MeasuringView::MeasuringView(MainWindow *window)
     plotMenu->addMenuAction(m_placeMarker);
     plotMenu->addMenuAction(m_clearMarkers);
 
-    QStatusBar *bar = window->statusBar();
-    bar->addWidget(m_notice, 3);
-    bar->addPermanentWidget(m_markers, 2);
-    bar->addPermanentWidget(m_beat, 1);
     connect(document, &WaveDocument::pictureChanged, this, &MeasuringView::update);
     connect(document, &WaveDocument::layersChanged, this, &MeasuringView::update);
     update();
@@ -126,12 +106,8 @@ QString MeasuringView::beatText() const
 
 void MeasuringView::update()
 {
-    show(m_notice, notice());
-    show(m_markers, markersText());
-    show(m_beat, beatText());
-    // The notice has the bar's width to itself but for what is shown beside
-    // it. (It stays visible itself: the bar hides and shows it around its
-    // own messages.)
-    m_markers->setVisible(!m_markers->text().isEmpty());
-    m_beat->setVisible(!m_beat->text().isEmpty());
+    StatusBar *bar = m_window->status();
+    bar->setEntryText(m_notice, notice());
+    bar->setEntryText(m_markers, markersText());
+    bar->setEntryText(m_beat, beatText());
 }

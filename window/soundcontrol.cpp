@@ -7,6 +7,7 @@
 #include "saveservice.h"
 #include "sound.h"
 #include "soundmessage.h"
+#include "statusbar.h"
 #include "wavedocument.h"
 #include "wavwriter.h"
 
@@ -29,19 +30,8 @@ SoundControl::SoundControl(MainWindow *window)
     : QObject(window), m_window(window), m_document(window->document()),
       m_menu(window->addMenu(tr("&Sound"))), m_play(new QAction(tr("&Play"), this)),
       m_stop(new QAction(tr("&Stop"), this)), m_saveSound(new QAction(tr("Save Sound…"), this)),
-      m_status(new QLabel(window))
+      m_status(window->status()->addEntry("soundStatus", 1, false))
 {
-    m_status->setObjectName(QStringLiteral("soundStatus"));
-    m_window->statusBar()->addWidget(m_status, 1);
-    m_status->hide();
-    // The bar hides its entries while a message of its own shows, and shows
-    // again only those it hid: one hidden while it had nothing to say, and
-    // given something meanwhile, is shown here.
-    connect(m_window->statusBar(), &QStatusBar::messageChanged, this,
-            [this](const QString &message) {
-                if (message.isEmpty())
-                    m_status->setVisible(!m_status->text().isEmpty());
-            });
     m_menu->setToolTipsVisible(true);
     m_play->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_MediaPlay),
                           QKeySequence(Qt::Key_MediaTogglePlayPause)});
@@ -73,7 +63,7 @@ SoundControl::SoundControl(MainWindow *window)
 
 QString SoundControl::statusText() const
 {
-    return m_status->text();
+    return StatusBar::entryText(m_status);
 }
 
 void SoundControl::updateActions()
@@ -158,11 +148,7 @@ void SoundControl::movePlayhead()
 
 void SoundControl::say(const QString &text)
 {
-    m_status->setText(text);
-    // Shown again when a message in the bar is gone; the bar hides it
-    // meanwhile.
-    if (m_window->statusBar()->currentMessage().isEmpty())
-        m_status->setVisible(!text.isEmpty());
+    m_window->status()->setEntryText(m_status, text);
 }
 
 void SoundControl::saveSound()
