@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -67,6 +68,7 @@ private slots:
     void playsToTheEnd();
     void serverMissingThenBack();
     void serverGoneWhilePlaying();
+    void frozenServerIsNeverSaidToPlay();
     void outOfHearingIsNotPlayed();
     void saveSound();
     void saveSoundDialogGivesTheSuffix_data();
@@ -303,6 +305,31 @@ void TestSoundWindow::serverGoneWhilePlaying()
     QTRY_VERIFY_WITH_TIMEOUT(!m_sound->player().isPlaying(), 10000);
     QVERIFY2(m_sound->statusText().startsWith("Playing stopped: the sound server went away"),
              qPrintable(m_sound->statusText()));
+    QVERIFY(!m_form->Picture1->playhead());
+}
+
+// A server that takes the connection and then nothing: the line says it is
+// connecting, never that it plays, until the failure.
+void TestSoundWindow::frozenServerIsNeverSaidToPlay()
+{
+    SERVER();
+    m_server->freeze();
+    plot("440", "442");
+    QStringList said;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [this, &said] {
+        if (said.isEmpty() || said.last() != m_sound->statusText())
+            said << m_sound->statusText();
+    });
+    watch.start(10);
+    m_sound->playAction()->trigger();
+    QCOMPARE(m_sound->statusText(), QString("Connecting to the sound server…"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sound->player().isPlaying(), 15000);
+    watch.stop();
+    said << m_sound->statusText();
+    QVERIFY2(said.filter(QRegularExpression("^Playing")).isEmpty(), qPrintable(said.join('\n')));
+    QVERIFY2(said.last().startsWith("Cannot play: no sound server answers"),
+             qPrintable(said.join('\n')));
     QVERIFY(!m_form->Picture1->playhead());
 }
 

@@ -101,7 +101,9 @@ void SoundControl::play()
     m_playing = playingText(sound, *values);
     if (!note.isEmpty())
         m_playing += QStringLiteral(". ") + note;
-    say(m_playing);
+    // "Playing …" once the server has taken the stream: one that does not
+    // answer is told only by its failure.
+    say(tr("Connecting to the sound server…"));
     m_player.play(std::move(sound));
     updateActions();
 }
@@ -125,6 +127,7 @@ void SoundControl::pictureChanged()
 
 void SoundControl::started()
 {
+    say(m_playing);
     m_document.setPlaying(m_playing);
     movePlayhead();
     m_playhead.start();
