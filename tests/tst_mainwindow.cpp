@@ -99,6 +99,8 @@ private slots:
     void styleDecidesWhatIsCopied_data();
     void styleDecidesWhatIsCopied();
     void copyingLeavesTheEventLoopRunning();
+    void savingLeavesTheEventLoopRunning_data();
+    void savingLeavesTheEventLoopRunning();
     void statusBarShowsMessagesWhole();
     void savedFileIsNamedInTheStatusBar();
     void aboutNamesVersionAndLicence();
@@ -466,6 +468,38 @@ void TestMainWindow::statusBarShowsMessagesWhole()
     bar->clearMessage();
     QVERIFY(beat->isVisible() && markers->isVisible());
     QCOMPARE(beat->text(), beat->toolTip());
+}
+
+void TestMainWindow::savingLeavesTheEventLoopRunning_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Save Image…, a PNG") << "waves.png";
+    QTest::newRow("Save Image…, a PDF") << "waves.pdf";
+}
+
+// The file is written while the event loop goes on: a timer fires during
+// the save, and the file is whole when it returns.
+void TestMainWindow::savingLeavesTheEventLoopRunning()
+{
+    QFETCH(QString, file);
+    m_window->measuring()->trueCurveAction()->setChecked(true);
+    m_form->Text1->setText("440");
+    m_form->Text3->setText("442");
+    plot();
+    m_window->reportStyleAction()->trigger();
+    QTemporaryDir dir;
+    m_answer = {dir.filePath(file), 0};
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    m_form->plotMenu()->saveImageAction()->trigger();
+    QVERIFY(ticks > 0);
+    QVERIFY(m_warnings.isEmpty());
+    QFile written(m_answer.path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.size() > 1000);
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith("Saved "));
 }
 
 void TestMainWindow::savedFileIsNamedInTheStatusBar()

@@ -9,6 +9,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -98,9 +99,21 @@ SaveService::FileChoice SaveService::askForFile(const QString &caption, const QS
     return choice;
 }
 
+void SaveService::offTheEventLoop(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    const std::unique_ptr<QThread> thread(QThread::create(work));
+    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    thread->start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The loop also ends when the program is asked to quit.
+    thread->wait();
+}
+
 bool SaveService::saveFile(const QString &path, const SafeFile::Writer &writer)
 {
-    const QString failure = SafeFile::write(path, writer);
+    QString failure;
+    offTheEventLoop([&] { failure = SafeFile::write(path, writer); });
     if (!failure.isEmpty()) {
         emit failed(
             tr("The file %1 could not be saved: %2.").arg(QDir::toNativeSeparators(path), failure));
@@ -110,12 +123,16 @@ bool SaveService::saveFile(const QString &path, const SafeFile::Writer &writer)
     return true;
 }
 
-ExportPicture SaveService::exportPicture() const
+ExportPicture SaveService::exportPicture(const DisplayList &picture) const
 {
     // The report's page is the command line's default, so that the window's
     // PDF and --export's are the same page.
-    return {m_document.picture(), FormLayout::plotSize(),      m_plot->devicePixelRatioF(),
-            m_document.layers(),  ReportRenderer::DefaultSize, defaultReportPage()};
+    return {picture,
+            FormLayout::plotSize(),
+            m_plot->devicePixelRatioF(),
+            m_document.layers(),
+            ReportRenderer::DefaultSize,
+            defaultReportPage()};
 }
 
 namespace {
@@ -180,7 +197,9 @@ void SaveService::saveData()
 
 void SaveService::save(const QString &path, ExportFormat format)
 {
-    const ExportPicture picture = exportPicture();
+    // The writer's own copy, whatever the document does meanwhile.
+    const DisplayList shown = m_document.picture();
+    const ExportPicture picture = exportPicture(shown);
     const ExportStyle style = m_document.style();
     saveFile(path,
              [&](QIODevice &device) { return Figure::write(format, style, picture, device); });
@@ -188,7 +207,8 @@ void SaveService::save(const QString &path, ExportFormat format)
 
 void SaveService::savePdf(const QString &path, ExportStyle style)
 {
-    const ExportPicture picture = exportPicture();
+    const DisplayList shown = m_document.picture();
+    const ExportPicture picture = exportPicture(shown);
     saveFile(path, [&](QIODevice &device) { return PdfWriter::write(style, picture, device); });
 }
 
@@ -305,7 +325,8 @@ void SaveService::finishPrinting(const Printing::Outcome &outcome)
     case Kind::Cancelled:
         break;
     case Kind::ToFile: {
-        const ExportPicture picture = exportPicture();
+        const DisplayList shown = m_document.picture();
+        const ExportPicture picture = exportPicture(shown);
         const PdfWriter::Page page{outcome.layout, outcome.resolution, true};
         saveFile(outcome.file, [&](QIODevice &device) {
             return PdfWriter::write(ExportStyle::Report, picture, device, page);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+class DisplayList;
 class QWidget;
 class WaveDocument;
 
@@ -65,7 +66,10 @@ public:
     FileChoice askForFile(const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
     // Writes a file whole or not at all: saved() once it is, failed() with
-    // the sentence that says why if not. True when written.
+    // the sentence that says why if not. True when written. The writer runs
+    // on a thread of its own while the event loop goes on turning (the
+    // window repaints, timers fire) without the user's input, which waits
+    // until the file is written.
     bool saveFile(const QString &path, const SafeFile::Writer &writer);
 
     // Each asks for its file first; nothing happens while nothing is plotted.
@@ -97,11 +101,12 @@ private:
     struct Copying;
     void savePdf(const QString &path, ExportStyle style);
     void save(const QString &path, ExportFormat format);
-    ExportPicture exportPicture() const;
+    ExportPicture exportPicture(const DisplayList &picture) const;
     Printing::Module *printingModule();
     Printing::PagePainter pagePainter() const;
     void finishPrinting(const Printing::Outcome &outcome);
     void startCopy();
+    static void offTheEventLoop(const std::function<void()> &work);
     void copyDrawn(const QImage &image);
 
     const WaveDocument &m_document;
