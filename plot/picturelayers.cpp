@@ -181,6 +181,10 @@ std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSiz
         const auto &rows = Letters[std::size_t(marker.name - 'A')];
         const int left = column + 3 * pen;
         const int top = height - (2 + int(rows.size())) * pen;
+        // On the picture's black, a pixel round it, so that the letter reads
+        // over the white sum too.
+        items.emplace_back(PaintDot{picture.backColour(), QRect(left - pen, top - pen, 7 * pen,
+                                                                (int(rows.size()) + 2) * pen)});
         for (int row = 0; row < int(rows.size()); ++row) {
             const std::string_view bits = rows[std::size_t(row)];
             for (std::size_t from = bits.find('X'); from != std::string_view::npos;

@@ -73,6 +73,7 @@ private slots:
     void keysMoveAndClearTheMarkers();
     void dragMovesAMarkerAndTheReadoutFollows();
     void savedAndCopiedPicturesHaveTheLayers();
+    void markerLettersReadOverTheSum();
 
 private:
     void plot(const QString &f1, const QString &f2, const QString &phase = "0", bool on1 = true,
@@ -464,6 +465,27 @@ void TestMeasuring::savedAndCopiedPicturesHaveTheLayers()
     QCOMPARE(copied.size(), expected.size());
     QVERIFY(copied == expected.convertToFormat(QImage::Format_RGB32));
     QVERIFY(m_form->document().layers().markers.size() == 1);
+}
+
+// 1 Hz and 1 Hz in phase: the white sum runs along the bottom at 0.5 s,
+// where the letters stand. Round each, only the picture's black and the
+// marker's magenta.
+void TestMeasuring::markerLettersReadOverTheSum()
+{
+    plot("1", "1", "0");
+    const QImage image = PictureRenderer::image(m_form->document().picture(), Size, 1.0,
+                                                {.markers = {{'A', 0.49}, {'B', 0.5}}});
+    const QColor magenta(redOf(MarkerColour), greenOf(MarkerColour), blueOf(MarkerColour));
+    for (const double time : {0.49, 0.5}) {
+        const int column = int(m_form->document().picture().scale().toPixel(time, 0).x());
+        const QRect letter(column + 2, Size.height() - 10, 7, 9);
+        for (int y = letter.top(); y <= letter.bottom(); ++y)
+            for (int x = letter.left(); x <= letter.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                QVERIFY2(c == Qt::black || c == magenta,
+                         qPrintable(QString("%1 at %2, %3").arg(c.name()).arg(x).arg(y)));
+            }
+    }
 }
 
 QTEST_MAIN(TestMeasuring)
