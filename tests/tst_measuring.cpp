@@ -469,22 +469,31 @@ void TestMeasuring::savedAndCopiedPicturesHaveTheLayers()
 
 // 1 Hz and 1 Hz in phase: the white sum runs along the bottom at 0.5 s,
 // where the letters stand. Round each, only the picture's black and the
-// marker's magenta.
+// marker's magenta; B a pixel beside A stands above it, both legible.
 void TestMeasuring::markerLettersReadOverTheSum()
 {
     plot("1", "1", "0");
+    const double a = 0.49;
+    const double b = a + pixelTime();
     const QImage image = PictureRenderer::image(m_form->document().picture(), Size, 1.0,
-                                                {.markers = {{'A', 0.49}, {'B', 0.5}}});
+                                                {.markers = {{'A', a}, {'B', b}}});
     const QColor magenta(redOf(MarkerColour), greenOf(MarkerColour), blueOf(MarkerColour));
-    for (const double time : {0.49, 0.5}) {
-        const int column = int(m_form->document().picture().scale().toPixel(time, 0).x());
-        const QRect letter(column + 2, Size.height() - 10, 7, 9);
+    const auto columnOf = [this](double time) {
+        return int(m_form->document().picture().scale().toPixel(time, 0).x());
+    };
+    const QRect letterA(columnOf(a) + 2, Size.height() - 10, 7, 9);
+    const QRect letterB(columnOf(b) + 2, Size.height() - 19, 7, 9);
+    QVERIFY(columnOf(b) == columnOf(a) + 1);
+    for (const QRect &letter : {letterA, letterB}) {
+        int lit = 0;
         for (int y = letter.top(); y <= letter.bottom(); ++y)
             for (int x = letter.left(); x <= letter.right(); ++x) {
                 const QColor c = image.pixelColor(x, y);
                 QVERIFY2(c == Qt::black || c == magenta,
                          qPrintable(QString("%1 at %2, %3").arg(c.name()).arg(x).arg(y)));
+                lit += c == magenta ? 1 : 0;
             }
+        QVERIFY(lit >= 15);
     }
 }
 
