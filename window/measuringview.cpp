@@ -32,9 +32,9 @@ MeasuringView::MeasuringView(MainWindow *window)
       m_envelope(new QAction(tr("&Envelope"), this)),
       m_placeMarker(new QAction(tr("Place &Marker"), this)),
       m_clearMarkers(new QAction(tr("&Clear Markers"), this)),
-      m_notice(window->status()->addEntry("notice", 3, false)),
-      m_markers(window->status()->addEntry("markers", 2, true)),
-      m_beat(window->status()->addEntry("beat", 1, true))
+      m_notice(window->status()->addEntry("notice", 1, false)),
+      m_markers(window->status()->addEntry("markers", 0, true)),
+      m_beat(window->status()->addEntry("beat", 0, true))
 {
     WaveDocument *document = &window->document();
     MarkerTool *markers = window->form()->markerTool();

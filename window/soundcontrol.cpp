@@ -30,7 +30,7 @@ SoundControl::SoundControl(MainWindow *window)
     : QObject(window), m_window(window), m_document(window->document()),
       m_menu(window->addMenu(tr("&Sound"))), m_play(new QAction(tr("&Play"), this)),
       m_stop(new QAction(tr("&Stop"), this)), m_saveSound(new QAction(tr("Save Sound…"), this)),
-      m_status(window->status()->addEntry("soundStatus", 1, false))
+      m_status(window->status()->addEntry("soundStatus", 0, false))
 {
     m_menu->setToolTipsVisible(true);
     m_play->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_MediaPlay),

@@ -1,5 +1,6 @@
 #include "statusbar.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyle>
@@ -8,6 +9,44 @@
 namespace {
 
 constexpr const char *WholeText = "wholeText";
+
+void elide(QLabel *entry)
+{
+    const QString whole = entry->property(WholeText).toString();
+    const int width = entry->contentsRect().width();
+    entry->setText(width > 0 ? entry->fontMetrics().elidedText(whole, Qt::ElideRight, width)
+                             : whole);
+}
+
+// An entry asks for the width of its whole text and takes what the bar can
+// give, down to a few letters: no text widens the window, and a short one
+// leaves the width to the others.
+class Entry : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override
+    {
+        const QString whole = property(WholeText).toString();
+        const QMargins margins = contentsMargins();
+        return {fontMetrics().horizontalAdvance(whole) + margins.left() + margins.right() +
+                    2 * margin() + 1,
+                QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("Wxyz…")),
+                QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        elide(this);
+    }
+};
 
 } // namespace
 
@@ -18,10 +57,8 @@ StatusBar::StatusBar(QWidget *parent) : QStatusBar(parent)
 
 QLabel *StatusBar::addEntry(const char *name, int stretch, bool permanent)
 {
-    auto *entry = new QLabel(this);
+    auto *entry = new Entry(this);
     entry->setObjectName(QLatin1String(name));
-    // No width of its own, so that no text widens the window.
-    entry->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     if (permanent)
         addPermanentWidget(entry, stretch);
     else
@@ -42,15 +79,13 @@ void StatusBar::setEntryText(QLabel *entry, const QString &text)
     entry->setToolTip(text);
     entry->setAccessibleName(text);
     entry->setAccessibleDescription(text);
+    entry->updateGeometry();
     showEntries();
-}
-
-void StatusBar::elide(QLabel *entry) const
-{
-    const QString whole = entryText(entry);
-    const int width = entry->contentsRect().width();
-    entry->setText(width > 0 ? entry->fontMetrics().elidedText(whole, Qt::ElideRight, width)
-                             : whole);
+    // Laid out at once, so that what shows is the new text in its new width.
+    if (QLayout *entries = layout())
+        entries->activate();
+    for (QLabel *each : m_entries)
+        elide(each);
 }
 
 void StatusBar::showEntries()
@@ -68,13 +103,6 @@ void StatusBar::messageShown(const QString &message)
     setAccessibleDescription(message);
     showEntries();
     update();
-}
-
-void StatusBar::resizeEvent(QResizeEvent *event)
-{
-    QStatusBar::resizeEvent(event);
-    for (QLabel *entry : m_entries)
-        elide(entry);
 }
 
 QRect StatusBar::messageRect() const

@@ -18,8 +18,8 @@ class StatusBar : public QStatusBar
 public:
     explicit StatusBar(QWidget *parent = nullptr);
 
-    // A label named `name`, on the left or, when `permanent`, on the right,
-    // sharing the width by `stretch`.
+    // A label named `name`, on the left or, when `permanent`, on the right.
+    // Each asks for its whole text's width; `stretch` shares what is left.
     QLabel *addEntry(const char *name, int stretch, bool permanent);
     void setEntryText(QLabel *entry, const QString &text);
     // An entry's whole text, whatever its label shows.
@@ -30,12 +30,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void messageShown(const QString &message);
     void showEntries();
-    void elide(QLabel *entry) const;
     QRect messageRect() const;
 
     QList<QLabel *> m_entries;
