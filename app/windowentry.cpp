@@ -4,7 +4,6 @@
 #include "measuringview.h"
 #include "options.h"
 #include "presets.h"
-#include "soundcontrol.h"
 #include "windowmodule.h"
 
 #include <QApplication>
@@ -20,7 +19,6 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
     QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
-    const SoundControl sound(&window);
     window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
     window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
     if (options.style == ExportStyle::Report)

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "colorword.h"
+#include "plotconstants.h"
 
 class PlotSurface;
 class WaveSource;
 
 namespace Module1 {
 
-// These are the program's own constants, not approximations to be improved:
-// the curves must come out exactly as they always have.
-constexpr double PhaseUnit = 3.1415926;
-constexpr double AngularFactor = 6.283185;
+using PlotConstants::AngularFactor;
+using PlotConstants::PhaseUnit;
 constexpr double Step = 0.05;
 constexpr double LastX = 10.0;
 

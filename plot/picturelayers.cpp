@@ -166,6 +166,7 @@ std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSiz
         {"XXXX ", "X   X", "X   X", "XXXX ", "X   X", "X   X", "XXXX "},
     }};
     std::vector<PaintItem> items;
+    std::vector<QRect> backings;
     const int pen = PixelGrid::devicePenWidth(1, ratio);
     const int height = static_cast<int>(std::ceil(logicalSize.height() * ratio));
     for (const Marker &marker : markers) {
@@ -180,7 +181,17 @@ std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSiz
         // line and above the bottom: the readout has the top left corner.
         const auto &rows = Letters[std::size_t(marker.name - 'A')];
         const int left = column + 3 * pen;
-        const int top = height - (2 + int(rows.size())) * pen;
+        int top = height - (2 + int(rows.size())) * pen;
+        // On the picture's black, a pixel round it, so that the letter reads
+        // over the white sum too; above the other's where the two would meet.
+        QRect backing(left - pen, top - pen, 7 * pen, (int(rows.size()) + 2) * pen);
+        for (const QRect &other : backings)
+            if (backing.intersects(other)) {
+                backing.moveBottom(other.top() - 1);
+                top = backing.top() + pen;
+            }
+        backings.push_back(backing);
+        items.emplace_back(PaintDot{picture.backColour(), backing});
         for (int row = 0; row < int(rows.size()); ++row) {
             const std::string_view bits = rows[std::size_t(row)];
             for (std::size_t from = bits.find('X'); from != std::string_view::npos;

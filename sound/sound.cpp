@@ -1,5 +1,7 @@
 #include "sound.h"
 
+#include "plotconstants.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,9 +9,9 @@
 
 namespace {
 
-// The plot's own constants, not pi and 2 pi: what is heard is what is drawn.
-constexpr double PhaseUnit = 3.1415926;
-constexpr double AngularFactor = 6.283185;
+// What is heard is what is drawn.
+using PlotConstants::AngularFactor;
+using PlotConstants::PhaseUnit;
 
 struct Wave
 {

@@ -1,5 +1,7 @@
 #include "displaylist.h"
 
+#include <algorithm>
+
 void DisplayList::erased(const ScaleMap &scale, int drawWidth)
 {
     m_scale = scale;
@@ -16,4 +18,12 @@ void DisplayList::append(const DrawOperation &operation)
         m_current =
             ScaleMap(operation.x1, operation.y1, operation.x2, operation.y2, m_current.pixels());
     m_operations.push_back(operation);
+}
+
+bool DisplayList::hasCurve() const
+{
+    return m_values &&
+           std::any_of(m_operations.begin(), m_operations.end(), [](const DrawOperation &op) {
+               return op.kind == DrawOperation::Kind::Line;
+           });
 }

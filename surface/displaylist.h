@@ -36,6 +36,10 @@ public:
     // What the plot drawn since the erase was drawn from, once it says so.
     const std::optional<PlotValues> &values() const { return m_values; }
     void setValues(const PlotValues &values) { m_values = values; }
+    // A curve is drawn: a plot's values and at least one of its lines. What
+    // has none (nothing drawn yet, or a Plot refused before its first line)
+    // is nothing to save, copy, print or play.
+    bool hasCurve() const;
 
     // Erasing paints the back colour; a dot placed with PSet the fore colour.
     ColorWord backColour() const { return m_backColour; }

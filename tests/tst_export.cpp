@@ -15,7 +15,9 @@
 #include "plotmessage.h"
 #include "presets.h"
 #include "rasterpicture.h"
+#include "saveservice.h"
 #include "scalemap.h"
+#include "wavedocument.h"
 #include "wavesettings.h"
 
 #include <QAction>
@@ -98,7 +100,7 @@ struct Shown
 
 Shown shown(Form1 &form)
 {
-    return {form.picture(), form.Picture1->image()};
+    return {form.document().picture(), form.Picture1->image()};
 }
 
 Shown shown(const RasterPicture &surface)
@@ -447,9 +449,9 @@ private:
 
     std::unique_ptr<Form1> m_form;
     QStringList m_warnings;
-    QStringList m_dialogs;         // the path each file dialog was opened on
-    QList<QStringList> m_suffixes; // the extensions of the types each one offered
-    PlotMenu::FileChoice m_answer; // what the file dialog returns
+    QStringList m_dialogs;            // the path each file dialog was opened on
+    QList<QStringList> m_suffixes;    // the extensions of the types each one offered
+    SaveService::FileChoice m_answer; // what the file dialog returns
     QTemporaryDir m_dir;
 };
 
@@ -462,16 +464,16 @@ void TestExport::init()
     m_form = std::make_unique<Form1>();
     m_form->setWarningPresenter(
         [this](QWidget *, const QString &, const QString &message) { m_warnings << message; });
-    m_form->plotMenu()->setFileDialogPresenter([this](QWidget *, const QString &,
-                                                      const QString &path,
-                                                      const QList<PlotMenu::FileType> &types) {
-        m_dialogs << path;
-        QStringList suffixes;
-        for (const PlotMenu::FileType &type : types)
-            suffixes << type.suffix;
-        m_suffixes << suffixes;
-        return m_answer;
-    });
+    m_form->saveService()->setFileDialogPresenter(
+        [this](QWidget *, const QString &, const QString &path,
+               const QList<SaveService::FileType> &types) {
+            m_dialogs << path;
+            QStringList suffixes;
+            for (const SaveService::FileType &type : types)
+                suffixes << type.suffix;
+            m_suffixes << suffixes;
+            return m_answer;
+        });
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -561,7 +563,7 @@ void TestExport::exportedFileIsThePicture()
         setState(options);
         QCOMPARE(m_warnings.size(), refused ? 1 : 0);
         // Nothing plotted: the action says why it cannot save.
-        const auto &ops = m_form->picture().operations();
+        const auto &ops = m_form->document().picture().operations();
         const bool plotted = std::any_of(
             ops.begin(), ops.end(), [](const DrawOperation &op) { return op.kind == Kind::Line; });
         const QAction *action = format == ExportFormat::Csv ? m_form->plotMenu()->saveDataAction()
@@ -682,7 +684,7 @@ void TestExport::failedSaveIsReportedAndChangesNothing()
 
     setState({"--frequency1", "2"});
     const QImage picture = m_form->Picture1->image();
-    const auto operations = m_form->picture().operations();
+    const auto operations = m_form->document().picture().operations();
     QVERIFY(m_warnings.isEmpty());
 
     if (kind == "file too large for the process") {
@@ -707,7 +709,7 @@ void TestExport::failedSaveIsReportedAndChangesNothing()
     QVERIFY2(reason.size() > 3 && !reason.contains("Unknown error"), qPrintable(message));
 
     QCOMPARE(m_form->Picture1->image(), picture);
-    QVERIFY(m_form->picture().operations() == operations);
+    QVERIFY(m_form->document().picture().operations() == operations);
     QCOMPARE(m_form->Text1->text(), QString("2"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     if (!existing.isEmpty())
@@ -960,12 +962,19 @@ void TestExport::dialogAsksAboutTheFileItWrites()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(before);
     }
-    m_form->plotMenu()->setFileDialogPresenter([&dir](QWidget *parent, const QString &caption,
-                                                      const QString &path,
-                                                      const QList<PlotMenu::FileType> &types) {
-        return PlotMenu::showFileDialog(parent, caption, dir.filePath(QFileInfo(path).fileName()),
-                                        types);
-    });
+    // The program started elsewhere, in a folder that holds a folder of the
+    // name typed: the name is the dialog's folder's all the same.
+    QTemporaryDir working;
+    QVERIFY(QDir(working.path()).mkdir(typed));
+    const QString startedIn = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    const auto back = qScopeGuard([&startedIn] { QDir::setCurrent(startedIn); });
+    m_form->saveService()->setFileDialogPresenter(
+        [&dir](QWidget *parent, const QString &caption, const QString &path,
+               const QList<SaveService::FileType> &types) {
+            return SaveService::showFileDialog(parent, caption,
+                                               dir.filePath(QFileInfo(path).fileName()), types);
+        });
     setState({});
 
     QString question;
@@ -1007,6 +1016,7 @@ void TestExport::dialogAsksAboutTheFileItWrites()
         QCOMPARE(readAll(dir.filePath(existing)), before);
     if (!written.isEmpty())
         checkFile(*exportFormatOfPath(written), readAll(dir.filePath(written)), shown(*m_form));
+    QCOMPARE(QDir::currentPath(), working.path());
 }
 
 void TestExport::actionsNeedADrawnLine_data()
@@ -1073,7 +1083,9 @@ void TestExport::actionsNeedADrawnLine()
 void TestExport::copyImagePutsThePictureOnTheClipboard()
 {
     setState({"--wave2", "off"});
+    QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);
     m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(imageCopied.wait());
     const QImage copied = QGuiApplication::clipboard()->image();
     if (copied.isNull())
         QSKIP("this platform's clipboard holds no image");
@@ -1097,9 +1109,9 @@ void TestExport::presetsGoIntoTheWindow()
     QVERIFY(!m_form->Check1->isChecked());
     QVERIFY(m_form->Check2->isChecked());
     // Plot is pressed once the event loop runs.
-    QVERIFY(m_form->picture().operations().empty());
-    QTRY_VERIFY(!m_form->picture().operations().empty());
-    QCOMPARE(m_form->picture().scale().y1(), 3.3);
+    QVERIFY(m_form->document().picture().operations().empty());
+    QTRY_VERIFY(!m_form->document().picture().operations().empty());
+    QCOMPARE(m_form->document().picture().scale().y1(), 3.3);
     QVERIFY(m_warnings.isEmpty());
 }
 

@@ -2,6 +2,8 @@
 #include "formlayout.h"
 #include "formlayoutcheck.h"
 #include "picturebox.h"
+#include "saveservice.h"
+#include "wavedocument.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -563,7 +565,7 @@ void TestForm1::pictureChangedAfterAPlotThatChangedIt()
     QFETCH(QStringList, fields);
     QFETCH(bool, changed);
     QStringList seen; // the description whenever the signal comes
-    connect(m_form.get(), &Form1::pictureChanged, this,
+    connect(&m_form->document(), &WaveDocument::pictureChanged, this,
             [this, &seen] { seen << accessibleText(m_form->Picture1, QAccessible::Description); });
     QTest::mouseClick(m_form->Command1, Qt::LeftButton);
     QCOMPARE(seen.size(), 1);

@@ -3,8 +3,13 @@
 #include "formlayout.h"
 #include "formlayoutcheck.h"
 #include "mainwindow.h"
+#include "measuringview.h"
 #include "picturebox.h"
 #include "plotmenu.h"
+#include "saveservice.h"
+#include "soundcontrol.h"
+#include "statusbar.h"
+#include "wavedocument.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,9 +22,11 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -95,6 +102,10 @@ private slots:
     void copyKeyCopiesWhatHasTheFocus();
     void styleDecidesWhatIsCopied_data();
     void styleDecidesWhatIsCopied();
+    void copyingLeavesTheEventLoopRunning();
+    void savingLeavesTheEventLoopRunning_data();
+    void savingLeavesTheEventLoopRunning();
+    void statusBarShowsMessagesWhole();
     void savedFileIsNamedInTheStatusBar();
     void aboutNamesVersionAndLicence();
     void quitEndsTheEventLoopWithZero_data();
@@ -108,7 +119,7 @@ private:
     QImage m_alone; // the form as a window of its own, plotted
     QStringList m_warnings;
     QStringList m_dialogs;
-    PlotMenu::FileChoice m_answer;
+    SaveService::FileChoice m_answer;
 };
 
 void TestMainWindow::initTestCase()
@@ -137,11 +148,12 @@ void TestMainWindow::init()
     m_form->setWarningPresenter([this](QWidget *, const QString &title, const QString &message) {
         m_warnings << title + QStringLiteral(": ") + message;
     });
-    m_form->plotMenu()->setFileDialogPresenter(
-        [this](QWidget *, const QString &, const QString &path, const QList<PlotMenu::FileType> &) {
-            m_dialogs << path;
-            return m_answer;
-        });
+    m_form->saveService()->setFileDialogPresenter([this](QWidget *, const QString &,
+                                                         const QString &path,
+                                                         const QList<SaveService::FileType> &) {
+        m_dialogs << path;
+        return m_answer;
+    });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -285,7 +297,7 @@ void TestMainWindow::menus()
     QVERIFY2(item, qPrintable(action));
     QCOMPARE(item->shortcut(), shortcut);
 
-    const QStringList order{"File", "Edit", "View", "Help"};
+    const QStringList order{"File", "Edit", "View", "Sound", "Help"};
     QStringList titles;
     for (QAction *a : m_window->menuBar()->actions())
         titles << a->text().remove('&');
@@ -305,9 +317,13 @@ void TestMainWindow::pictureActionsAreThePlotAreasOwn()
     QCOMPARE(actionNamed(file, "Print…"), picture->printAction());
     QCOMPARE(actionNamed(file, "Print Preview…"), picture->printPreviewAction());
     QCOMPARE(actionNamed(edit, "Copy Image"), picture->copyImageAction());
-    const QList<QAction *> context = picture->menu()->actions();
-    QCOMPARE(context, (QList<QAction *>{picture->saveImageAction(), picture->copyImageAction(),
-                                        picture->saveDataAction()}));
+    QList<QAction *> context = picture->menu()->actions();
+    context.removeIf([](const QAction *a) { return a->isSeparator(); });
+    const MeasuringView *measuring = m_window->measuring();
+    QCOMPARE(context,
+             (QList<QAction *>{picture->saveImageAction(), picture->copyImageAction(),
+                               picture->saveDataAction(), measuring->placeMarkerAction(),
+                               measuring->clearMarkersAction(), m_window->sound()->playAction()}));
 
     const QList<QAction *> all{picture->saveImageAction(), picture->copyImageAction(),
                                picture->saveDataAction(),  picture->exportPdfAction(),
@@ -319,13 +335,13 @@ void TestMainWindow::pictureActionsAreThePlotAreasOwn()
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 
     QVERIFY(m_window->screenStyleAction()->isChecked());
-    QCOMPARE(picture->figureStyle(), FigureStyle::Screen);
+    QCOMPARE(m_window->document().style(), ExportStyle::Screen);
     m_window->reportStyleAction()->trigger();
     QVERIFY(!m_window->screenStyleAction()->isChecked());
-    QCOMPARE(picture->figureStyle(), FigureStyle::Report);
+    QCOMPARE(m_window->document().style(), ExportStyle::Report);
     m_window->screenStyleAction()->trigger();
     QVERIFY(!m_window->reportStyleAction()->isChecked());
-    QCOMPARE(picture->figureStyle(), FigureStyle::Screen);
+    QCOMPARE(m_window->document().style(), ExportStyle::Screen);
 }
 
 void TestMainWindow::copyKeyCopiesWhatHasTheFocus_data()
@@ -351,7 +367,10 @@ void TestMainWindow::copyKeyCopiesWhatHasTheFocus()
         field->selectAll();
     QGuiApplication::clipboard()->setText("before");
 
+    QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);
     QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    if (image)
+        QVERIFY(imageCopied.wait());
     const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
     QVERIFY(copied);
     if (!image) {
@@ -377,14 +396,114 @@ void TestMainWindow::styleDecidesWhatIsCopied()
     QFETCH(bool, report);
     plot();
     (report ? m_window->reportStyleAction() : m_window->screenStyleAction())->trigger();
+    QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);
     m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(imageCopied.wait());
     const QImage copied = QGuiApplication::clipboard()->image();
     if (copied.isNull())
         QSKIP("this platform's clipboard holds no image");
     const qreal ratio = m_form->devicePixelRatioF();
-    const QImage expected = report ? Figure::image(m_form->picture(), FigureStyle::Report, ratio)
-                                   : m_form->Picture1->image();
+    const QImage expected =
+        report ? Figure::image(m_form->document().picture(), ExportStyle::Report, ratio)
+               : m_form->Picture1->image();
     QCOMPARE(rgb(copied), rgb(expected));
+}
+
+// The report figure with the true curve takes long to draw: it is drawn
+// while the window goes on, a second Copy meanwhile copies once more, and a
+// window closed while one is drawn goes safely.
+void TestMainWindow::copyingLeavesTheEventLoopRunning()
+{
+    m_window->measuring()->trueCurveAction()->setChecked(true);
+    m_form->Text1->setText("440");
+    m_form->Text3->setText("442");
+    plot();
+    m_window->reportStyleAction()->trigger();
+    QSignalSpy copied(m_form->saveService(), &SaveService::copied);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(m_form->saveService()->isCopying());
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(copied.isEmpty());
+    QVERIFY(copied.wait(60'000));
+    QVERIFY(ticks > 0);
+    QTest::qWait(50);
+    QCOMPARE(copied.count(), 1);
+    QVERIFY(!m_form->saveService()->isCopying());
+
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(m_form->saveService()->isCopying());
+    m_window.reset();
+}
+
+// Once a plot fills the bar's entries, a menu hint and "Saved …" still show
+// whole, read as the bar draws them; one too long for the bar is elided and
+// whole in its tooltip; the entries come back after it.
+void TestMainWindow::statusBarShowsMessagesWhole()
+{
+    plot();
+    m_window->measuring()->placeMarkerAction()->trigger();
+    m_window->measuring()->placeMarkerAction()->trigger();
+    auto *bar = m_window->status();
+    const auto *beat = bar->findChild<QLabel *>("beat");
+    const auto *markers = bar->findChild<QLabel *>("markers");
+    QTRY_VERIFY(beat->isVisible() && markers->isVisible());
+    QVERIFY(!beat->text().endsWith(u'…'));
+
+    QAction *place = m_window->measuring()->placeMarkerAction();
+    place->showStatusText(m_window.get());
+    QVERIFY(place->statusTip().contains("Shift+click"));
+    QCOMPARE(bar->shownMessage(), place->statusTip());
+    QVERIFY(!beat->isVisible() && !markers->isVisible());
+
+    const QString saved = "Saved /home/someone/Documents/" + QString(40, u'x') + "/waves.png";
+    m_window->showStatus(saved);
+    QCOMPARE(bar->shownMessage(), saved);
+    const QString tooLong = "Saved /" + QString(400, u'y') + ".png";
+    m_window->showStatus(tooLong);
+    QVERIFY(bar->shownMessage().endsWith(u'…'));
+    QVERIFY(tooLong.startsWith(bar->shownMessage().chopped(1)));
+    QCOMPARE(bar->toolTip(), tooLong);
+    QCOMPARE(bar->accessibleDescription(), tooLong);
+
+    bar->clearMessage();
+    QVERIFY(beat->isVisible() && markers->isVisible());
+    QCOMPARE(beat->text(), beat->toolTip());
+}
+
+void TestMainWindow::savingLeavesTheEventLoopRunning_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Save Image…, a PNG") << "waves.png";
+    QTest::newRow("Save Image…, a PDF") << "waves.pdf";
+}
+
+// The file is written while the event loop goes on: a timer fires during
+// the save, and the file is whole when it returns.
+void TestMainWindow::savingLeavesTheEventLoopRunning()
+{
+    QFETCH(QString, file);
+    m_window->measuring()->trueCurveAction()->setChecked(true);
+    m_form->Text1->setText("440");
+    m_form->Text3->setText("442");
+    plot();
+    m_window->reportStyleAction()->trigger();
+    QTemporaryDir dir;
+    m_answer = {dir.filePath(file), 0};
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    m_form->plotMenu()->saveImageAction()->trigger();
+    QVERIFY(ticks > 0);
+    QVERIFY(m_warnings.isEmpty());
+    QFile written(m_answer.path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.size() > 1000);
+    QVERIFY(m_window->statusBar()->currentMessage().startsWith("Saved "));
 }
 
 void TestMainWindow::savedFileIsNamedInTheStatusBar()

@@ -12,8 +12,10 @@
 #include "picturerenderer.h"
 #include "plotmenu.h"
 #include "pointerwatch.h"
+#include "saveservice.h"
 #include "singletext.h"
 #include "truecurve.h"
+#include "wavedocument.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -71,6 +73,7 @@ private slots:
     void keysMoveAndClearTheMarkers();
     void dragMovesAMarkerAndTheReadoutFollows();
     void savedAndCopiedPicturesHaveTheLayers();
+    void markerLettersReadOverTheSum();
 
 private:
     void plot(const QString &f1, const QString &f2, const QString &phase = "0", bool on1 = true,
@@ -122,7 +125,7 @@ void TestMeasuring::plot(const QString &f1, const QString &f2, const QString &ph
 
 QPoint TestMeasuring::pointAt(double time, double value) const
 {
-    return m_form->picture().scale().toPixel(time, value).toPoint();
+    return m_form->document().picture().scale().toPixel(time, value).toPoint();
 }
 
 // The pointer to a point of the plot area, and the readout showing where it
@@ -141,7 +144,7 @@ QPointF TestMeasuring::moveTo(QPoint point)
         m_readoutFollowed = false;
         return point;
     }
-    const QPointF units = m_form->picture().scale().toUnits(*watch.at);
+    const QPointF units = m_form->document().picture().scale().toUnits(*watch.at);
     const QString shown =
         QStringLiteral("(%1, %2)")
             .arg(singleText(toSingle(units.x())), singleText(toSingle(units.y())));
@@ -171,7 +174,7 @@ void TestMeasuring::viewEntriesStartOff()
     QVERIFY(m_view->trueCurveAction()->isCheckable() && !m_view->trueCurveAction()->isChecked());
     QVERIFY(m_view->envelopeAction()->isCheckable() && !m_view->envelopeAction()->isChecked());
     QCOMPARE(m_view->placeMarkerAction()->shortcut(), QKeySequence("Ctrl+M"));
-    QVERIFY(m_form->layers() == PictureLayers{});
+    QVERIFY(m_form->document().layers() == PictureLayers{});
     for (const char *label : {"notice", "markers", "beat"})
         QCOMPARE(status(label), QString());
 }
@@ -182,15 +185,15 @@ void TestMeasuring::trueCurveIsWhatThePlotAreaShows()
 {
     plot("440", "442");
     const qreal ratio = m_form->Picture1->devicePixelRatioF();
-    const QImage samples = PictureRenderer::image(m_form->picture(), Size, ratio);
+    const QImage samples = PictureRenderer::image(m_form->document().picture(), Size, ratio);
     QCOMPARE(m_form->Picture1->image(), samples);
     m_view->trueCurveAction()->trigger();
-    QVERIFY(m_form->layers().trueCurve);
-    QCOMPARE(m_form->Picture1->image(),
-             PictureRenderer::image(m_form->picture(), Size, ratio, {.trueCurve = true}));
+    QVERIFY(m_form->document().layers().trueCurve);
+    QCOMPARE(m_form->Picture1->image(), PictureRenderer::image(m_form->document().picture(), Size,
+                                                               ratio, {.trueCurve = true}));
     m_view->envelopeAction()->trigger();
     QCOMPARE(m_form->Picture1->image(),
-             PictureRenderer::image(m_form->picture(), Size, ratio,
+             PictureRenderer::image(m_form->document().picture(), Size, ratio,
                                     {.trueCurve = true, .envelope = true}));
     m_view->trueCurveAction()->trigger();
     m_view->envelopeAction()->trigger();
@@ -291,7 +294,7 @@ void TestMeasuring::markersSnapToTheEnvelopesMaxima()
     plot("440", "442");
     QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier, pointAt(0.52, 1.5));
     QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier, pointAt(0.985, -1));
-    const auto &markers = m_form->layers().markers;
+    const auto &markers = m_form->document().layers().markers;
     QCOMPARE(markers.size(), std::size_t(2));
     QCOMPARE(markers[0].name, 'A');
     QCOMPARE(markers[1].name, 'B');
@@ -305,8 +308,9 @@ void TestMeasuring::markersSnapToTheEnvelopesMaxima()
              qPrintable(description));
     // Shown as thin lines, as the renderer draws them.
     QCOMPARE(m_form->Picture1->image(),
-             PictureRenderer::image(m_form->picture(), Size, m_form->Picture1->devicePixelRatioF(),
-                                    m_form->layers()));
+             PictureRenderer::image(m_form->document().picture(), Size,
+                                    m_form->Picture1->devicePixelRatioF(),
+                                    m_form->document().layers()));
 }
 
 void TestMeasuring::markersSnapToTheNearestCurvesPeak_data()
@@ -336,7 +340,7 @@ void TestMeasuring::markersSnapToTheNearestCurvesPeak()
     QFETCH(QString, curve);
     QFETCH(double, landed);
     plot("1", "1", "0.5", true, on2);
-    const PlotValues values = *m_form->picture().values();
+    const PlotValues values = *m_form->document().picture().values();
     const TrueCurve::Wave w1 = TrueCurve::wave1Of(values);
     const TrueCurve::Wave w2 = TrueCurve::wave2Of(values);
     const double value = curve == "wave 1"   ? w1.at(time)
@@ -344,10 +348,10 @@ void TestMeasuring::markersSnapToTheNearestCurvesPeak()
                                              : w1.at(time) + w2.at(time);
     const QPoint point = pointAt(time, value);
     QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier, point);
-    QCOMPARE(m_form->layers().markers.size(), std::size_t(1));
-    const double at = m_form->layers().markers[0].time;
+    QCOMPARE(m_form->document().layers().markers.size(), std::size_t(1));
+    const double at = m_form->document().layers().markers[0].time;
     if (landed < 0)
-        QCOMPARE(at, m_form->picture().scale().toUnits(QPointF(point)).x());
+        QCOMPARE(at, m_form->document().picture().scale().toUnits(QPointF(point)).x());
     else
         QVERIFY2(std::fabs(at - landed) < 1e-9, qPrintable(QString::number(at, 'g', 17)));
 }
@@ -362,7 +366,7 @@ void TestMeasuring::keysMoveAndClearTheMarkers()
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, pointAt(3.3));
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, pointAt(6.6));
     const auto time = [&](std::size_t i) {
-        return m_form->layers().markers.at(i).time;
+        return m_form->document().layers().markers.at(i).time;
     };
     const double a = time(0);
     const double b = time(1);
@@ -375,26 +379,29 @@ void TestMeasuring::keysMoveAndClearTheMarkers()
     QCOMPARE(status("markers").left(2), QString("A:"));
 
     QTest::keyClick(area, Qt::Key_Escape);
-    QVERIFY(m_form->layers().markers.empty());
+    QVERIFY(m_form->document().layers().markers.empty());
     QCOMPARE(status("markers"), QString());
     QCOMPARE(m_form->Picture1->image(),
-             PictureRenderer::image(m_form->picture(), Size, area->devicePixelRatioF()));
+             PictureRenderer::image(m_form->document().picture(), Size, area->devicePixelRatioF()));
 
     // M: where the pointer was over the plot, with nothing to snap to there.
     moveTo(pointAt(2.5));
     QVERIFY(m_readoutFollowed);
     QTest::keyClick(area, Qt::Key_M);
-    QCOMPARE(m_form->layers().markers.size(), std::size_t(1));
+    QCOMPARE(m_form->document().layers().markers.size(), std::size_t(1));
     QVERIFY(std::fabs(time(0) - 2.5) <= pixelTime());
     // Ctrl+M from anywhere in the window, and Clear Markers.
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_form->Text1->setFocus();
     QTest::keyClick(m_form->Text1, Qt::Key_M, Qt::ControlModifier);
-    QCOMPARE(m_form->layers().markers.size(), std::size_t(2));
+    QCOMPARE(m_form->document().layers().markers.size(), std::size_t(2));
     QCOMPARE(m_form->Text1->text(), QString("1"));
+    // The pointer has not moved: B goes a pixel beside A, not onto it.
+    QVERIFY(time(1) > time(0));
+    QVERIFY(time(1) - time(0) <= 1.001 * pixelTime());
     m_view->clearMarkersAction()->trigger();
-    QVERIFY(m_form->layers().markers.empty());
+    QVERIFY(m_form->document().layers().markers.empty());
 }
 
 // A press on a marker's line takes hold of it; the pointer's moves go on
@@ -405,18 +412,18 @@ void TestMeasuring::dragMovesAMarkerAndTheReadoutFollows()
     QWidget *area = m_form->Picture1;
     QTest::mouseClick(area, Qt::LeftButton, Qt::ShiftModifier, pointAt(3.3));
     const QString readout = m_form->Label3->text();
-    const QPoint from = pointAt(m_form->layers().markers[0].time);
+    const QPoint from = pointAt(m_form->document().layers().markers[0].time);
     QTest::mousePress(area, Qt::LeftButton, {}, from + QPoint(2, 0));
     QCOMPARE(m_form->Label3->text(), readout);
     const QPoint to = pointAt(6.7, 0.3);
-    const QPointF units = m_form->picture().scale().toUnits(moveTo(to));
+    const QPointF units = m_form->document().picture().scale().toUnits(moveTo(to));
     QVERIFY(m_readoutFollowed);
     QTest::mouseRelease(area, Qt::LeftButton, {}, to);
-    QCOMPARE(m_form->layers().markers.size(), std::size_t(1));
-    QVERIFY(std::fabs(m_form->layers().markers[0].time - units.x()) < 1e-9);
+    QCOMPARE(m_form->document().layers().markers.size(), std::size_t(1));
+    QVERIFY(std::fabs(m_form->document().layers().markers[0].time - units.x()) < 1e-9);
     // A press away from every line is no hold.
     QTest::mouseClick(area, Qt::LeftButton, {}, pointAt(1.0));
-    QVERIFY(std::fabs(m_form->layers().markers[0].time - units.x()) < 1e-9);
+    QVERIFY(std::fabs(m_form->document().layers().markers[0].time - units.x()) < 1e-9);
 }
 
 // Copy Image, Save Image… and Save Data… take the layers shown, and a PNG
@@ -428,11 +435,11 @@ void TestMeasuring::savedAndCopiedPicturesHaveTheLayers()
     m_view->trueCurveAction()->trigger();
     QTemporaryDir dir;
     const QString png = dir.filePath("window.png");
-    m_form->plotMenu()->setFileDialogPresenter(
-        [&](QWidget *, const QString &, const QString &, const QList<PlotMenu::FileType> &) {
-            return PlotMenu::FileChoice{png, 0};
+    m_form->saveService()->setFileDialogPresenter(
+        [&](QWidget *, const QString &, const QString &, const QList<SaveService::FileType> &) {
+            return SaveService::FileChoice{png, 0};
         });
-    m_form->plotMenu()->saveImage();
+    m_form->plotMenu()->saveImageAction()->trigger();
     const qreal ratio = m_form->Picture1->devicePixelRatioF();
     QProcess program;
     program.start(QStringLiteral(WAVE_PROGRAM),
@@ -446,15 +453,48 @@ void TestMeasuring::savedAndCopiedPicturesHaveTheLayers()
     QVERIFY(saved.readAll() == exported.readAll());
 
     QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier, pointAt(4.0));
-    m_form->plotMenu()->copyImage();
+    QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(imageCopied.wait());
     const QImage copied =
         QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
     if (copied.isNull())
         QSKIP("this platform's clipboard holds no image");
-    QImage expected = PictureRenderer::image(m_form->picture(), Size, ratio, m_form->layers());
+    QImage expected = PictureRenderer::image(m_form->document().picture(), Size, ratio,
+                                             m_form->document().layers());
     QCOMPARE(copied.size(), expected.size());
     QVERIFY(copied == expected.convertToFormat(QImage::Format_RGB32));
-    QVERIFY(m_form->layers().markers.size() == 1);
+    QVERIFY(m_form->document().layers().markers.size() == 1);
+}
+
+// 1 Hz and 1 Hz in phase: the white sum runs along the bottom at 0.5 s,
+// where the letters stand. Round each, only the picture's black and the
+// marker's magenta; B a pixel beside A stands above it, both legible.
+void TestMeasuring::markerLettersReadOverTheSum()
+{
+    plot("1", "1", "0");
+    const double a = 0.49;
+    const double b = a + pixelTime();
+    const QImage image = PictureRenderer::image(m_form->document().picture(), Size, 1.0,
+                                                {.markers = {{'A', a}, {'B', b}}});
+    const QColor magenta(redOf(MarkerColour), greenOf(MarkerColour), blueOf(MarkerColour));
+    const auto columnOf = [this](double time) {
+        return int(m_form->document().picture().scale().toPixel(time, 0).x());
+    };
+    const QRect letterA(columnOf(a) + 2, Size.height() - 10, 7, 9);
+    const QRect letterB(columnOf(b) + 2, Size.height() - 19, 7, 9);
+    QVERIFY(columnOf(b) == columnOf(a) + 1);
+    for (const QRect &letter : {letterA, letterB}) {
+        int lit = 0;
+        for (int y = letter.top(); y <= letter.bottom(); ++y)
+            for (int x = letter.left(); x <= letter.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                QVERIFY2(c == Qt::black || c == magenta,
+                         qPrintable(QString("%1 at %2, %3").arg(c.name()).arg(x).arg(y)));
+                lit += c == magenta ? 1 : 0;
+            }
+        QVERIFY(lit >= 15);
+    }
 }
 
 QTEST_MAIN(TestMeasuring)

@@ -5,8 +5,11 @@
 
 #include "form1.h"
 #include "mainwindow.h"
+#include "measuringview.h"
 #include "plotmenu.h"
 #include "printingmodule.h"
+#include "saveservice.h"
+#include "wavedocument.h"
 
 #include <QAction>
 #include <QDir>
@@ -104,27 +107,6 @@ Colours coloursOf(const QImage &image)
         }
     }
     return c;
-}
-
-// One page with the screen-style figure on it: black, with red and green
-// curves. The PDF the program writes has the page across; CUPS may turn it.
-void checkScreenPage(const QString &path, bool across)
-{
-    const QMap<QString, QString> info = pdfInfo(path);
-    QCOMPARE(info.value("Pages"), QString("1"));
-    const QStringList size = info.value("Page size").split(' ');
-    QVERIFY2(size.size() >= 3 && (size[0].toDouble() > size[2].toDouble()) == across,
-             qPrintable(info.value("Page size")));
-    QTemporaryDir folder;
-    const QImage page = pageImage(path, folder.path());
-    QVERIFY(!page.isNull());
-    const Colours c = coloursOf(page);
-    QVERIFY2(c.red > 20 && c.green > 20,
-             qPrintable(QString("red %1 green %2").arg(c.red).arg(c.green)));
-    // The black figure fills much of the page, and the paper shows around it.
-    const int pixels = page.width() * page.height();
-    QVERIFY2(c.black > pixels / 3 && c.white > pixels / 50,
-             qPrintable(QString("black %1 white %2 of %3").arg(c.black).arg(c.white).arg(pixels)));
 }
 
 // One page with the report figure on it: white paper with the blue and the
@@ -255,6 +237,8 @@ private slots:
     void previewStaysOpenWhenPrintIsCancelled();
     void pdfIsWrittenWhole_data();
     void pdfIsWrittenWhole();
+    void exportedPdfIsTheCommandLines_data();
+    void exportedPdfIsTheCommandLines();
     void saveImageWritesPdfWhenAsked_data();
     void saveImageWritesPdfWhenAsked();
     void pdfFailureNamesTheFileAndLeavesNothing_data();
@@ -270,8 +254,9 @@ private:
 
     std::unique_ptr<MainWindow> m_window;
     PlotMenu *m_menu = nullptr;
+    SaveService *m_save = nullptr;
     QStringList m_warnings;
-    PlotMenu::FileChoice m_answer;
+    SaveService::FileChoice m_answer;
 };
 
 void TestPrinting::init()
@@ -288,9 +273,12 @@ void TestPrinting::init()
     form->setWarningPresenter(
         [this](QWidget *, const QString &, const QString &message) { m_warnings << message; });
     m_menu = form->plotMenu();
-    m_menu->setPrintingModulePath(QStringLiteral(WAVE_PRINTING_MODULE));
-    m_menu->setFileDialogPresenter([this](QWidget *, const QString &, const QString &,
-                                          const QList<PlotMenu::FileType> &) { return m_answer; });
+    m_save = form->saveService();
+    m_save->setPrintingModulePath(QStringLiteral(WAVE_PRINTING_MODULE));
+    m_save->setFileDialogPresenter(
+        [this](QWidget *, const QString &, const QString &, const QList<SaveService::FileType> &) {
+            return m_answer;
+        });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
@@ -308,7 +296,7 @@ void TestPrinting::plot()
 
 void TestPrinting::printWith(const Printing::PrinterChooser &chooser, Route route)
 {
-    m_menu->setPrinterChooser(chooser);
+    m_save->setPrinterChooser(chooser);
     if (route != Route::Preview) {
         m_menu->printAction()->trigger();
         return;
@@ -394,7 +382,7 @@ void TestPrinting::printsOnARealQueue()
     if (trueCurve) {
         m_window->form()->Text1->setText(QStringLiteral("440"));
         m_window->form()->Text3->setText(QStringLiteral("442"));
-        m_window->form()->setTrueCurve(true);
+        m_window->form()->document().setTrueCurve(true);
     }
     plot();
     const QString printer = qEnvironmentVariable("WAVE_PRINTER");
@@ -584,16 +572,69 @@ void TestPrinting::pdfIsWrittenWhole()
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
     QCOMPARE(filesIn(folder.path()), QStringList{"waves.pdf"});
     QCOMPARE(m_window->statusBar()->currentMessage(), "Saved " + path);
-    // Export PDF follows the View menu's style, the screen's at first; what
-    // goes through the print dialog is a page, in the report style.
-    if (route == Route::Export)
-        checkScreenPage(path, true);
-    else
-        checkReportPage(path, true);
+    // Export PDF offers the report figure first, as a printed page is.
+    checkReportPage(path, true);
     // Vectors: the curves are paths, not one picture of them.
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("/Subtype /Image"));
+}
+
+void TestPrinting::exportedPdfIsTheCommandLines_data()
+{
+    QTest::addColumn<int>("type"); // as Export PDF… offers them
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("trueCurve");
+    QTest::newRow("the report figure, offered first") << 0 << "report" << false;
+    QTest::newRow("the report figure with the true curve") << 0 << "report" << true;
+    QTest::newRow("as the plot area shows it") << 1 << "screen" << false;
+}
+
+// File ▸ Export PDF… and --export write the same page for the same picture
+// and style: its size, its title and metadata, and where the figure lies on
+// it (the pages drawn alike, text and all).
+void TestPrinting::exportedPdfIsTheCommandLines()
+{
+    QFETCH(int, type);
+    QFETCH(QString, style);
+    QFETCH(bool, trueCurve);
+    m_window->measuring()->trueCurveAction()->setChecked(trueCurve);
+    plot();
+    QTemporaryDir folder;
+    const QString window = folder.filePath("window.pdf");
+    m_answer = {window, type};
+    m_menu->exportPdfAction()->trigger();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join('\n')));
+    const QString commandLine = folder.filePath("command-line.pdf");
+    QStringList arguments{"--style", style, "--export", commandLine};
+    if (trueCurve)
+        arguments << "--true-curve";
+    QVERIFY(output(QStringLiteral(WAVE_PROGRAM), arguments));
+
+    const QMap<QString, QString> fromWindow = pdfInfo(window);
+    const QMap<QString, QString> fromCommandLine = pdfInfo(commandLine);
+    QVERIFY(!fromWindow.value("Page size").isEmpty());
+    for (const char *key : {"Page size", "Title", "Creator", "Producer", "Pages"})
+        QCOMPARE(fromWindow.value(key), fromCommandLine.value(key));
+    QCOMPARE(fromWindow.value("Title"), QString("Interference of two cosine waves"));
+    // Each word where it lies; the page's meta lines but the time it was made.
+    const auto text = [](const QString &path) {
+        QList<QByteArray> lines =
+            output("pdftotext", {"-bbox", path, "-"}).value_or("").split('\n');
+        lines.removeIf([](const QByteArray &line) { return line.contains("CreationDate"); });
+        return lines;
+    };
+    QVERIFY(text(window).size() > 3);
+    QCOMPARE(text(window), text(commandLine));
+    const QImage windowPage = pageImage(window, folder.path());
+    QVERIFY(!windowPage.isNull());
+    QVERIFY(windowPage == pageImage(commandLine, folder.path()));
+    // The second choice is the plot area's look: black, the curves on it.
+    if (style == "screen") {
+        const Colours c = coloursOf(windowPage);
+        QVERIFY(c.red > 20 && c.green > 20 &&
+                c.black > windowPage.width() * windowPage.height() / 2);
+    }
 }
 
 void TestPrinting::saveImageWritesPdfWhenAsked_data()
@@ -667,7 +708,7 @@ void TestPrinting::pdfFailureNamesTheFileAndLeavesNothing()
 void TestPrinting::missingModuleIsAMessage()
 {
     plot();
-    m_menu->setPrintingModulePath(QDir::temp().filePath("no-such-module.so"));
+    m_save->setPrintingModulePath(QDir::temp().filePath("no-such-module.so"));
     m_menu->printAction()->trigger();
     QCOMPARE(m_warnings.size(), 1);
     QVERIFY2(m_warnings[0].startsWith("Printing is not available: ") &&

@@ -12,7 +12,9 @@
 #include "picturebox.h"
 #include "pointerwatch.h"
 #include "rasterpicture.h"
+#include "saveservice.h"
 #include "scalemap.h"
+#include "wavedocument.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -450,7 +452,7 @@ void TestRandomEvents::randomSession()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     PictureBox &shown = *form.Picture1;
-    QCOMPARE(form.surface().logicalSize(), QSizeF(PlotWidth, PlotHeight));
+    QCOMPARE(form.document().surface().logicalSize(), QSizeF(PlotWidth, PlotHeight));
     RasterPicture reference(QSize(PlotWidth, PlotHeight), shown.image().devicePixelRatio());
     ExpectedPlot expectedPlot(reference);
     const std::array<QLineEdit *, 5> fields{form.Text1, form.Text2, form.Text3, form.Text4,
@@ -505,7 +507,7 @@ void TestRandomEvents::randomSession()
                 const QString fault = warningFault(warnings.last(), *refusal);
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }
-            const ScaleMap &map = form.picture().scale();
+            const ScaleMap &map = form.document().picture().scale();
             const Scale &scale = expectedPlot.scale();
             QVERIFY2(map.x1() == scale.x1 && map.y1() == scale.y1 && map.x2() == scale.x2 &&
                          map.y2() == scale.y2,

@@ -5,6 +5,8 @@
 #include "module1.h"
 #include "picturebox.h"
 #include "rasterpicture.h"
+#include "saveservice.h"
+#include "wavedocument.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -99,7 +101,7 @@ void TestScreenChange::pictureFollowsTheRatio()
         QTest::mouseClick(form->Command1, Qt::LeftButton);
     const QPoint pointer(300, 100);
     const QString readout = readoutAt(*form, pointer);
-    const QPointF units = form->picture().scale().toUnits(pointer);
+    const QPointF units = form->document().picture().scale().toUnits(pointer);
     // Moving changes nothing the fields say: they are not read again.
     form->Text2->setText("7");
     form->Check2->setChecked(false);
@@ -119,7 +121,7 @@ void TestScreenChange::pictureFollowsTheRatio()
     }
     QCOMPARE(image, original.image());
 
-    QCOMPARE(form->picture().scale().toUnits(pointer), units);
+    QCOMPARE(form->document().picture().scale().toUnits(pointer), units);
     QCOMPARE(readoutAt(*form, pointer), readout);
 
     // The widget shows it at the new density, pixel for pixel.

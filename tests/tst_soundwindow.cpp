@@ -5,23 +5,33 @@
 #include "form1.h"
 #include "loadedobjects.h"
 #include "mainwindow.h"
+#include "measuringview.h"
 #include "picturebox.h"
 #include "picturedescription.h"
 #include "plotmenu.h"
+#include "saveservice.h"
 #include "sound.h"
 #include "soundcontrol.h"
 #include "soundserver.h"
+#include "wavedocument.h"
 #include "wavwriter.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -58,8 +68,11 @@ private slots:
     void playsToTheEnd();
     void serverMissingThenBack();
     void serverGoneWhilePlaying();
+    void frozenServerIsNeverSaidToPlay();
     void outOfHearingIsNotPlayed();
     void saveSound();
+    void saveSoundDialogGivesTheSuffix_data();
+    void saveSoundDialogGivesTheSuffix();
 
 private:
     void plot(const QString &f1, const QString &f2, const QString &phase = QStringLiteral("0.5"));
@@ -71,7 +84,7 @@ private:
     Form1 *m_form = nullptr;
     SoundControl *m_sound = nullptr;
     QStringList m_warnings;
-    PlotMenu::FileChoice m_answer;
+    SaveService::FileChoice m_answer;
 };
 
 void TestSoundWindow::init()
@@ -82,12 +95,12 @@ void TestSoundWindow::init()
     qputenv("PULSE_SERVER", m_server->address().toLocal8Bit());
     m_window = std::make_unique<MainWindow>();
     m_form = m_window->form();
-    m_sound = new SoundControl(m_window.get());
+    m_sound = m_window->sound();
     m_sound->setModulePath(QStringLiteral(WAVE_AUDIO_MODULE_PATH));
     m_form->setWarningPresenter(
         [this](QWidget *, const QString &, const QString &message) { m_warnings << message; });
-    m_form->plotMenu()->setFileDialogPresenter(
-        [this](QWidget *, const QString &, const QString &, const QList<PlotMenu::FileType> &) {
+    m_form->saveService()->setFileDialogPresenter(
+        [this](QWidget *, const QString &, const QString &, const QList<SaveService::FileType> &) {
             return m_answer;
         });
     m_window->show();
@@ -170,9 +183,16 @@ void TestSoundWindow::menusAndKeys()
 void TestSoundWindow::playShowsWhatIsPlaying()
 {
     SERVER();
+    // The layers' sentences stay in the description while it plays and after.
+    m_window->measuring()->trueCurveAction()->setChecked(true);
+    m_window->measuring()->envelopeAction()->setChecked(true);
     plot("440", "442", "0");
+    m_window->measuring()->placeMarkerAction()->trigger();
     const QImage before = m_form->Picture1->image();
-    const QString plainDescription = pictureDescription(m_form->picture());
+    const QString plainDescription =
+        pictureDescription(m_form->document().picture(), m_form->document().layers());
+    QVERIFY(plainDescription.contains("envelope"));
+    QCOMPARE(m_form->Picture1->accessibleDescription(), plainDescription);
 
     QTest::keyClick(m_form->Text1, Qt::Key_F5);
     QVERIFY(waitUntilPlaying());
@@ -288,6 +308,31 @@ void TestSoundWindow::serverGoneWhilePlaying()
     QVERIFY(!m_form->Picture1->playhead());
 }
 
+// A server that takes the connection and then nothing: the line says it is
+// connecting, never that it plays, until the failure.
+void TestSoundWindow::frozenServerIsNeverSaidToPlay()
+{
+    SERVER();
+    m_server->freeze();
+    plot("440", "442");
+    QStringList said;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [this, &said] {
+        if (said.isEmpty() || said.last() != m_sound->statusText())
+            said << m_sound->statusText();
+    });
+    watch.start(10);
+    m_sound->playAction()->trigger();
+    QCOMPARE(m_sound->statusText(), QString("Connecting to the sound server…"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_sound->player().isPlaying(), 15000);
+    watch.stop();
+    said << m_sound->statusText();
+    QVERIFY2(said.filter(QRegularExpression("^Playing")).isEmpty(), qPrintable(said.join('\n')));
+    QVERIFY2(said.last().startsWith("Cannot play: no sound server answers"),
+             qPrintable(said.join('\n')));
+    QVERIFY(!m_form->Picture1->playhead());
+}
+
 void TestSoundWindow::outOfHearingIsNotPlayed()
 {
     plot("1", "25000");
@@ -311,16 +356,84 @@ void TestSoundWindow::saveSound()
     QByteArray expected;
     QBuffer buffer(&expected);
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(WavWriter::write(Sound::of(*m_form->picture().values()), buffer));
+    QVERIFY(WavWriter::write(Sound::of(*m_form->document().picture().values()), buffer));
     QVERIFY(file.readAll() == expected);
     QVERIFY(m_window->statusBar()->currentMessage().contains("beats.wav"));
     QCOMPARE(m_sound->statusText(),
              QString("Saved 440 Hz higher so it can be heard; the beats are as shown"));
+    // Seen once the bar's own message has gone.
+    m_window->statusBar()->clearMessage();
+    const auto *line = m_window->statusBar()->findChild<QLabel *>("soundStatus");
+    QTRY_VERIFY(line->isVisible());
 
     m_answer = {folder.filePath("missing/beats.wav"), 0};
     m_sound->saveSoundAction()->trigger();
     QCOMPARE(m_warnings.size(), 1);
     QVERIFY(m_warnings.first().contains("could not be saved"));
+}
+
+void TestSoundWindow::saveSoundDialogGivesTheSuffix_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("beats typed, nothing there") << false;
+    QTest::newRow("beats typed where beats.wav exists: asked, replaced") << true;
+}
+
+// Qt's dialog as a user drives it: "beats" typed gets .wav, and the question
+// about replacing the file that has that name.
+void TestSoundWindow::saveSoundDialogGivesTheSuffix()
+{
+    QFETCH(bool, exists);
+    plot("1", "2");
+    QTemporaryDir folder;
+    const QString wav = folder.filePath("beats.wav");
+    if (exists) {
+        QFile old(wav);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    m_form->saveService()->setFileDialogPresenter(
+        [&folder](QWidget *parent, const QString &caption, const QString &path,
+                  const QList<SaveService::FileType> &types) {
+            return SaveService::showFileDialog(parent, caption,
+                                               folder.filePath(QFileInfo(path).fileName()), types);
+        });
+    QString question;
+    auto *timer = new QTimer(m_window.get());
+    connect(timer, &QTimer::timeout, timer, [&question, timer] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        QTimer::singleShot(10000, dialog, &QDialog::reject);
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "beats");
+        auto *asking = new QTimer(dialog);
+        connect(asking, &QTimer::timeout, asking, [&question, asking] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            asking->stop();
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        asking->start(20);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    timer->start(20);
+    m_sound->saveSoundAction()->trigger();
+
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"beats.wav"});
+    if (exists)
+        QVERIFY2(question.startsWith("beats.wav already exists"), qPrintable(question));
+    else
+        QVERIFY2(question.isEmpty(), qPrintable(question));
+    QFile file(wav);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("RIFF"));
 }
 
 QTEST_MAIN(TestSoundWindow)

@@ -12,25 +12,17 @@
 
 namespace Figure {
 
-QSizeF size(FigureStyle style)
+QSizeF size(ExportStyle style)
 {
-    if (style == FigureStyle::Report)
+    if (style == ExportStyle::Report)
         return {ReportRenderer::DefaultSize};
     return {FormLayout::plotSize()};
 }
 
-QRectF fitted(QSizeF figure, const QRectF &area)
-{
-    const QSizeF scaled = figure.scaled(area.size(), Qt::KeepAspectRatio);
-    QRectF rect(QPointF(), scaled);
-    rect.moveCenter(area.center());
-    return rect;
-}
-
-void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, FigureStyle style,
+void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, ExportStyle style,
           const PictureLayers &layers)
 {
-    if (style == FigureStyle::Report) {
+    if (style == ExportStyle::Report) {
         ReportRenderer::render(painter, picture, target, ReportLayers::options(picture, layers));
         return;
     }
@@ -47,7 +39,7 @@ void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, F
     painter.restore();
 }
 
-QImage image(const DisplayList &picture, FigureStyle style, qreal ratio,
+QImage image(const DisplayList &picture, ExportStyle style, qreal ratio,
              const PictureLayers &layers)
 {
     const QSizeF logical = size(style);
@@ -58,7 +50,7 @@ QImage image(const DisplayList &picture, FigureStyle style, qreal ratio,
     return image;
 }
 
-bool write(ExportFormat format, FigureStyle style, const ExportPicture &picture, QIODevice &device)
+bool write(ExportFormat format, ExportStyle style, const ExportPicture &picture, QIODevice &device)
 {
     return writeExport(format, style, picture, device);
 }

@@ -9,7 +9,9 @@
 #include "plotmenu.h"
 #include "plotmessage.h"
 #include "returnclicksbutton.h"
+#include "saveservice.h"
 #include "singletext.h"
+#include "wavedocument.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -145,8 +147,13 @@ void showWarningBox(QWidget *parent, const QString &title, const QString &messag
 
 } // namespace
 
-Form1::Form1(QWidget *parent)
-    : QWidget(parent), m_surface(QSizeF(FormLayout::plotSize())), m_showWarning(showWarningBox)
+Form1::Form1(QWidget *parent) : Form1(*new WaveDocument, parent)
+{
+    m_document.setParent(this);
+}
+
+Form1::Form1(WaveDocument &document, QWidget *parent)
+    : QWidget(parent), m_document(document), m_showWarning(showWarningBox)
 {
     setWindowTitle(QString::fromLatin1(Caption));
     setWindowIcon(programIcon());
@@ -155,7 +162,7 @@ Form1::Form1(QWidget *parent)
     setMinimumSize(FormLayout::clientSize());
     setFont(windowFont());
 
-    Picture1 = place(new PictureBox(picture(), FormLayout::plotSize(), this), "Picture1",
+    Picture1 = place(new PictureBox(m_document, FormLayout::plotSize(), this), "Picture1",
                      QStringLiteral("Plot area"));
 
     describePicture();
@@ -214,13 +221,13 @@ Form1::Form1(QWidget *parent)
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Picture1, &PictureBox::MouseMove, this, &Form1::Picture1_MouseMove);
-    connect(this, &Form1::pictureChanged, Picture1, &PictureBox::pictureChanged);
-    connect(this, &Form1::pictureChanged, this, &Form1::describePicture);
-    Picture1->setLayers(m_layers);
-    connect(this, &Form1::layersChanged, Picture1, &PictureBox::layersChanged);
-    connect(this, &Form1::layersChanged, this, &Form1::describePicture);
-    m_plotMenu = new PlotMenu(this);
-    m_markerTool = new MarkerTool(this);
+    for (const auto changed : {&WaveDocument::pictureChanged, &WaveDocument::layersChanged,
+                               &WaveDocument::playingChanged})
+        connect(&m_document, changed, this, &Form1::describePicture);
+    m_save = new SaveService(m_document, this, Picture1);
+    connect(m_save, &SaveService::failed, this, &Form1::showWarning);
+    m_plotMenu = new PlotMenu(m_document, *m_save, Picture1);
+    m_markerTool = new MarkerTool(m_document, Picture1);
 }
 
 Form1::~Form1() = default;
@@ -249,44 +256,30 @@ void Form1::showWarning(const QString &message)
 
 void Form1::Command1_Click()
 {
-    const auto before = m_surface.revision();
+    PlotSurface &surface = m_document.surface();
+    const auto before = surface.revision();
     QString failure;
     try {
-        Module1::PlotWaves(*this, m_surface);
+        Module1::PlotWaves(*this, surface);
     } catch (const PlotError &error) {
         failure = plotMessage(error);
     }
     // What was drawn before a refusal shows, and is described, before the
     // message that explains it.
-    if (m_surface.revision() != before)
-        emit pictureChanged();
+    if (surface.revision() != before)
+        m_document.pictureDrawn();
     if (!failure.isEmpty())
         showWarning(failure);
 }
 
+// The one writer of the plot area's description: the picture, its layers
+// and, while a sound plays, what is heard.
 void Form1::describePicture()
 {
-    Picture1->setAccessibleDescription(pictureDescription(picture(), m_layers));
-}
-
-void Form1::setTrueCurve(bool shown)
-{
-    if (std::exchange(m_layers.trueCurve, shown) != shown)
-        emit layersChanged();
-}
-
-void Form1::setEnvelope(bool shown)
-{
-    if (std::exchange(m_layers.envelope, shown) != shown)
-        emit layersChanged();
-}
-
-void Form1::setMarkers(const std::vector<Marker> &markers)
-{
-    if (m_layers.markers == markers)
-        return;
-    m_layers.markers = markers;
-    emit layersChanged();
+    QString description = pictureDescription(m_document.picture(), m_document.layers());
+    if (!m_document.playing().isEmpty())
+        description += QLatin1Char(' ') + m_document.playing() + QLatin1Char('.');
+    Picture1->setAccessibleDescription(description);
 }
 
 void Form1::Command2_Click()

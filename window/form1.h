@@ -1,7 +1,5 @@
 #pragma once
 
-#include "picturelayers.h"
-#include "plotsurface.h"
 #include "wavesource.h"
 
 #include <QWidget>
@@ -17,18 +15,23 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class SaveService;
+class WaveDocument;
 
 // The program's only window: the plot area, the two waves' settings, the
 // phase difference and the Plot and Exit buttons. It is also where PlotWaves
-// reads its seven values from, at the moment of the call, and it owns the
-// picture PlotWaves draws and the layers it is shown with: the plot area,
-// the menu and the accessible description all follow them when they change.
+// reads its seven values from, at the moment of the call; PlotWaves draws on
+// the document's surface. The plot area's own parts are made here with it:
+// its context menu, its markers' keys and pointer, the saving they use and
+// its accessible description, each following the document.
 class Form1 : public QWidget, public WaveSource
 {
     Q_OBJECT
 
 public:
+    // On a document of its own, or on the window's.
     explicit Form1(QWidget *parent = nullptr);
+    explicit Form1(WaveDocument &document, QWidget *parent = nullptr);
     ~Form1() override;
 
     std::string text(Field field) const override;
@@ -42,19 +45,10 @@ public:
     // A message through that presenter, under the window's caption.
     void showWarning(const QString &message);
 
+    WaveDocument &document() const { return m_document; }
     // The plot area's context menu and the window's Save key.
     PlotMenu *plotMenu() const { return m_plotMenu; }
-
-    // What the plot area shows, and the surface Plot draws it on.
-    const DisplayList &picture() const { return m_surface.displayList(); }
-    const PlotSurface &surface() const { return m_surface; }
-
-    // What the picture is shown, saved, copied and printed with: the true
-    // curve, the envelope and the markers, none at start.
-    const PictureLayers &layers() const { return m_layers; }
-    void setTrueCurve(bool shown);
-    void setEnvelope(bool shown);
-    void setMarkers(const std::vector<Marker> &markers);
+    SaveService *saveService() const { return m_save; }
     // The markers' keys and pointer on the plot area.
     MarkerTool *markerTool() const { return m_markerTool; }
 
@@ -77,21 +71,15 @@ public:
 
     static constexpr const char *Caption = "Simulating Wave interference";
 
-signals:
-    // The picture was drawn on (wholly, or in part before a refusal).
-    void pictureChanged();
-    // A layer was shown or hidden, or a marker moved.
-    void layersChanged();
-
 private:
     void Command1_Click();
     void Command2_Click();
     void Picture1_MouseMove(int button, int shift, float x, float y);
     void describePicture();
 
-    PlotSurface m_surface;
-    PictureLayers m_layers;
+    WaveDocument &m_document;
     WarningPresenter m_showWarning;
+    SaveService *m_save = nullptr;
     PlotMenu *m_plotMenu = nullptr;
     MarkerTool *m_markerTool = nullptr;
 };

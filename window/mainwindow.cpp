@@ -5,6 +5,9 @@
 #include "measuringview.h"
 #include "menubarstyle.h"
 #include "plotmenu.h"
+#include "saveservice.h"
+#include "soundcontrol.h"
+#include "statusbar.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,9 +19,10 @@
 #include <QStatusBar>
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), m_form((MenuBarStyle::install(), new Form1(this))),
-      m_quit(new QAction(tr("&Quit"), this)), m_about(new QAction(tr("&About"), this)),
-      m_styles(new QActionGroup(this)), m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
+    : QMainWindow(parent), m_form((MenuBarStyle::install(), new Form1(m_document, this))),
+      m_status(new StatusBar(this)), m_quit(new QAction(tr("&Quit"), this)),
+      m_about(new QAction(tr("&About"), this)), m_styles(new QActionGroup(this)),
+      m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
       m_reportStyle(new QAction(tr("&Report Style"), m_styles))
 {
     setWindowTitle(QString::fromLatin1(Form1::Caption));
@@ -27,6 +31,7 @@ MainWindow::MainWindow(QWidget *parent)
     // the same wherever it runs (the scripts that click it rely on that).
     setFont(m_form->font());
     setCentralWidget(m_form);
+    setStatusBar(m_status);
 
     PlotMenu *picture = m_form->plotMenu();
     picture->offerPdf();
@@ -66,9 +71,12 @@ MainWindow::MainWindow(QWidget *parent)
     m_reportStyle->setStatusTip(
         tr("Save, copy and print the picture on white, with axes and a legend"));
     m_screenStyle->setChecked(true);
-    connect(m_styles, &QActionGroup::triggered, this, [this, picture](QAction *chosen) {
-        picture->setFigureStyle(chosen == m_reportStyle ? FigureStyle::Report
-                                                        : FigureStyle::Screen);
+    connect(m_styles, &QActionGroup::triggered, this, [this](QAction *chosen) {
+        m_document.setStyle(chosen == m_reportStyle ? ExportStyle::Report : ExportStyle::Screen);
+    });
+    connect(&m_document, &WaveDocument::styleChanged, this, [this] {
+        (m_document.style() == ExportStyle::Report ? m_reportStyle : m_screenStyle)
+            ->setChecked(true);
     });
 
     m_help = menuBar()->addMenu(tr("&Help"));
@@ -79,18 +87,30 @@ MainWindow::MainWindow(QWidget *parent)
     // The menus' shortcuts work while their menus are closed.
     addActions({picture->saveImageAction(), copy, picture->printAction(), m_quit});
 
-    connect(picture, &PlotMenu::saved, this, [this](const QString &path) {
-        statusBar()->showMessage(tr("Saved %1").arg(QDir::toNativeSeparators(path)), 10'000);
+    const SaveService *save = m_form->saveService();
+    connect(save, &SaveService::saved, this, [this](const QString &path) {
+        showStatus(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     });
-    connect(picture, &PlotMenu::printed, this, [this](const QString &printer) {
-        statusBar()->showMessage(tr("Sent to the printer %1").arg(printer), 10'000);
+    connect(save, &SaveService::printed, this, [this](const QString &printer) {
+        showStatus(tr("Sent to the printer %1").arg(printer));
     });
     m_measuring = new MeasuringView(this);
+    m_sound = new SoundControl(this);
     // The form's own minimum, and the bars' heights, bound the window.
     resize(sizeHint());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The parts that follow the document go before it does.
+    delete m_sound;
+    delete m_form;
+}
+
+void MainWindow::showStatus(const QString &message)
+{
+    statusBar()->showMessage(message, 10'000);
+}
 
 QMenu *MainWindow::addMenu(const QString &title)
 {

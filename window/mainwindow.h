@@ -1,17 +1,22 @@
 #pragma once
 
+#include "wavedocument.h"
+
 #include <QMainWindow>
 
 class Form1;
 class MeasuringView;
+class SoundControl;
+class StatusBar;
 class QAction;
 class QActionGroup;
 class QMenu;
 
 // The program's window: the form, unchanged, with a menu bar above it and a
-// status bar below. The picture's actions in the menus are the plot area's
-// own (PlotMenu), so both are enabled alike. Other features add their menus
-// with addMenu() and their entries to the menus below.
+// status bar below, all following the document it owns. The picture's
+// actions in the menus are the plot area's own (PlotMenu), so both are
+// enabled alike. It builds all its parts: the measuring view and the sound
+// add their menus with addMenu() and their entries to the menus below.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -20,6 +25,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    WaveDocument &document() { return m_document; }
     Form1 *form() const { return m_form; }
 
     QMenu *fileMenu() const { return m_file; }
@@ -35,6 +41,11 @@ public:
     QAction *reportStyleAction() const { return m_reportStyle; }
     // View ▸ True Curve, Envelope and the markers, and their status.
     MeasuringView *measuring() const { return m_measuring; }
+    // Sound ▸ Play, Stop and File ▸ Save Sound….
+    SoundControl *sound() const { return m_sound; }
+    StatusBar *status() const { return m_status; }
+    // Shows a message in the status bar for a while.
+    void showStatus(const QString &message);
 
     // What Help ▸ About says: the program, its version and its licence.
     static QString aboutText();
@@ -42,7 +53,9 @@ public:
 private:
     void about();
 
+    WaveDocument m_document;
     Form1 *m_form;
+    StatusBar *m_status;
     QMenu *m_file;
     QMenu *m_edit;
     QMenu *m_view;
@@ -53,4 +66,5 @@ private:
     QAction *m_screenStyle;
     QAction *m_reportStyle;
     MeasuringView *m_measuring = nullptr;
+    SoundControl *m_sound = nullptr;
 };

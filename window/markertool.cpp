@@ -1,36 +1,37 @@
 #include "markertool.h"
 
 #include "displaylist.h"
-#include "form1.h"
 #include "markersnap.h"
 #include "module1.h"
-#include "picturebox.h"
+#include "wavedocument.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
-MarkerTool::MarkerTool(Form1 *form) : QObject(form), m_form(form), m_plot(form->Picture1)
+MarkerTool::MarkerTool(WaveDocument &document, QWidget *plot)
+    : QObject(plot), m_document(document), m_plot(plot)
 {
     m_plot->installEventFilter(this);
 }
 
 bool MarkerTool::canMark() const
 {
-    return m_form->picture().wasErased() && m_form->picture().values().has_value();
+    return m_document.picture().wasErased() && m_document.picture().values().has_value();
 }
 
 double MarkerTool::secondsPerPixel() const
 {
-    const ScaleMap &scale = m_form->picture().scale();
+    const ScaleMap &scale = m_document.picture().scale();
     return std::fabs(scale.x2() - scale.x1()) / scale.pixels().width();
 }
 
 std::optional<double> MarkerTool::timeOf(char name) const
 {
-    for (const Marker &m : m_form->layers().markers)
+    for (const Marker &m : m_document.layers().markers)
         if (m.name == name)
             return m.time;
     return std::nullopt;
@@ -39,7 +40,7 @@ std::optional<double> MarkerTool::timeOf(char name) const
 void MarkerTool::set(char name, double time)
 {
     time = std::clamp(time, 0.0, Module1::LastX);
-    std::vector<Marker> markers = m_form->layers().markers;
+    std::vector<Marker> markers = m_document.layers().markers;
     const auto found = std::find_if(markers.begin(), markers.end(),
                                     [name](const Marker &m) { return m.name == name; });
     if (found != markers.end())
@@ -49,34 +50,38 @@ void MarkerTool::set(char name, double time)
     std::sort(markers.begin(), markers.end(),
               [](const Marker &a, const Marker &b) { return a.name < b.name; });
     m_picked = name;
-    m_form->setMarkers(markers);
+    m_document.setMarkers(markers);
 }
 
 double MarkerTool::snappedTime(QPointF point) const
 {
-    const QPointF units = m_form->picture().scale().toUnits(point);
-    return MarkerSnap::snapped(*m_form->picture().values(), m_form->layers().envelope, units.x(),
-                               units.y(), SnapPixels * secondsPerPixel());
+    const QPointF units = m_document.picture().scale().toUnits(point);
+    return MarkerSnap::snapped(*m_document.picture().values(), m_document.layers().envelope,
+                               units.x(), units.y(), SnapPixels * secondsPerPixel());
 }
 
 void MarkerTool::place(QPointF point)
 {
     if (!canMark())
         return;
-    const double time = snappedTime(point);
+    double time = snappedTime(point);
     const auto a = timeOf('A');
     const auto b = timeOf('B');
-    if (!a)
+    if (!a) {
         set('A', time);
-    else if (!b)
+    } else if (!b) {
+        // On A, B would measure nothing: a pixel to its right, or to its
+        // left at the plot's end.
+        if (time == *a)
+            time += (*a + secondsPerPixel() <= Module1::LastX ? 1.0 : -1.0) * secondsPerPixel();
         set('B', time);
-    else
+    } else
         set(std::fabs(time - *a) <= std::fabs(time - *b) ? 'A' : 'B', time);
 }
 
 void MarkerTool::placeAtPointer()
 {
-    const QSizeF size = m_form->picture().scale().pixels();
+    const QSizeF size = m_document.picture().scale().pixels();
     place(m_pointer.value_or(QPointF(size.width() / 2, size.height() / 2)));
 }
 
@@ -84,7 +89,7 @@ void MarkerTool::clear()
 {
     m_dragging.reset();
     m_picked = 'A';
-    m_form->setMarkers({});
+    m_document.setMarkers({});
 }
 
 bool MarkerTool::key(int key, Qt::KeyboardModifiers modifiers)
@@ -110,7 +115,7 @@ bool MarkerTool::key(int key, Qt::KeyboardModifiers modifiers)
         return true;
     }
     case Qt::Key_Escape:
-        if (m_form->layers().markers.empty())
+        if (m_document.layers().markers.empty())
             return false;
         clear();
         return true;
@@ -142,8 +147,8 @@ bool MarkerTool::eventFilter(QObject *watched, QEvent *event)
         const double x = press->position().x();
         std::optional<char> nearest;
         double distance = GripPixels;
-        for (const Marker &m : m_form->layers().markers) {
-            const double d = std::fabs(m_form->picture().scale().toPixel(m.time, 0).x() - x);
+        for (const Marker &m : m_document.layers().markers) {
+            const double d = std::fabs(m_document.picture().scale().toPixel(m.time, 0).x() - x);
             if (d <= distance) {
                 distance = d;
                 nearest = m.name;

@@ -7,15 +7,16 @@
 
 #include <optional>
 
-class Form1;
 class QWidget;
+class WaveDocument;
 
 // The two measuring markers on the plot area, once a plot is drawn. Shift+
 // click puts down A, then B, then moves the nearer; a marker's line can be
 // dragged. With the plot area focused, M puts one down where the pointer
 // last was over the plot (else in the middle), A and B pick one, Left and
 // Right move the one picked by a pixel (with Shift by ten) and Escape takes
-// both away. Put down or dragged, a marker lands on a peak within a few
+// both away. B put down where A is goes a pixel beside it, so that the two
+// measure something. Put down or dragged, a marker lands on a peak within a few
 // pixels (MarkerSnap); moved by the keys, it goes exactly where it is sent.
 // The pointer's moves still reach the plot area, so the readout follows
 // them as it always has.
@@ -24,7 +25,7 @@ class MarkerTool : public QObject
     Q_OBJECT
 
 public:
-    explicit MarkerTool(Form1 *form);
+    MarkerTool(WaveDocument &document, QWidget *plot);
 
     // A marker put down at a point of the plot area, in logical pixels, as
     // Shift+click puts it.
@@ -51,10 +52,9 @@ private:
     double secondsPerPixel() const;
     bool key(int key, Qt::KeyboardModifiers modifiers);
 
-    Form1 *m_form;
+    WaveDocument &m_document;
     // The plot area, kept apart from the window: while the window is being
-    // destroyed, events still reach the filter, and the window's own members
-    // may no longer be read.
+    // destroyed, events still reach the filter.
     QWidget *m_plot;
     char m_picked = 'A';
     std::optional<char> m_dragging;

@@ -6,9 +6,12 @@
 #include "markertool.h"
 #include "module1.h"
 #include "picturelayers.h"
+#include "plotmenu.h"
 #include "plotmessage.h"
 #include "singletext.h"
+#include "statusbar.h"
 #include "truecurve.h"
+#include "wavedocument.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,23 +26,6 @@ QString number(double value)
     return singleText(toSingle(value));
 }
 
-// A label for the status bar that asks for no width of its own, so that no
-// text widens the window; what does not fit is in its tooltip.
-QLabel *statusLabel(QWidget *parent, const char *name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
-
-void show(QLabel *label, const QString &text)
-{
-    label->setText(text);
-    label->setToolTip(text);
-    label->setAccessibleName(text);
-}
-
 } // namespace
 
 MeasuringView::MeasuringView(MainWindow *window)
@@ -47,11 +33,12 @@ MeasuringView::MeasuringView(MainWindow *window)
       m_envelope(new QAction(tr("&Envelope"), this)),
       m_placeMarker(new QAction(tr("Place &Marker"), this)),
       m_clearMarkers(new QAction(tr("&Clear Markers"), this)),
-      m_notice(statusLabel(window->statusBar(), "notice")),
-      m_markers(statusLabel(window->statusBar(), "markers")),
-      m_beat(statusLabel(window->statusBar(), "beat"))
+      m_notice(window->status()->addEntry("notice", 1, false)),
+      m_markers(window->status()->addEntry("markers", 0, true)),
+      m_beat(window->status()->addEntry("beat", 0, true))
 {
-    Form1 *form = window->form();
+    WaveDocument *document = &window->document();
+    MarkerTool *markers = window->form()->markerTool();
     QMenu *view = window->viewMenu();
     view->addSeparator();
     for (QAction *layer : {m_trueCurve, m_envelope}) {
@@ -61,8 +48,8 @@ MeasuringView::MeasuringView(MainWindow *window)
     m_trueCurve->setStatusTip(
         tr("Draw each curve as it is: the range it takes in each column of pixels"));
     m_envelope->setStatusTip(tr("Draw the envelope of the sum, dashed"));
-    connect(m_trueCurve, &QAction::toggled, form, &Form1::setTrueCurve);
-    connect(m_envelope, &QAction::toggled, form, &Form1::setEnvelope);
+    connect(m_trueCurve, &QAction::toggled, document, &WaveDocument::setTrueCurve);
+    connect(m_envelope, &QAction::toggled, document, &WaveDocument::setEnvelope);
 
     view->addSeparator();
     m_placeMarker->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -73,44 +60,44 @@ MeasuringView::MeasuringView(MainWindow *window)
     view->addAction(m_placeMarker);
     view->addAction(m_clearMarkers);
     window->addAction(m_placeMarker);
-    connect(m_placeMarker, &QAction::triggered, form->markerTool(), &MarkerTool::placeAtPointer);
-    connect(m_clearMarkers, &QAction::triggered, form->markerTool(), &MarkerTool::clear);
+    connect(m_placeMarker, &QAction::triggered, markers, &MarkerTool::placeAtPointer);
+    connect(m_clearMarkers, &QAction::triggered, markers, &MarkerTool::clear);
+    PlotMenu *plotMenu = window->form()->plotMenu();
+    plotMenu->addMenuSeparator();
+    plotMenu->addMenuAction(m_placeMarker);
+    plotMenu->addMenuAction(m_clearMarkers);
 
-    QStatusBar *bar = window->statusBar();
-    bar->addWidget(m_notice, 3);
-    bar->addPermanentWidget(m_markers, 2);
-    bar->addPermanentWidget(m_beat, 1);
-    connect(form, &Form1::pictureChanged, this, &MeasuringView::update);
-    connect(form, &Form1::layersChanged, this, &MeasuringView::update);
+    connect(document, &WaveDocument::pictureChanged, this, &MeasuringView::update);
+    connect(document, &WaveDocument::layersChanged, this, &MeasuringView::update);
     update();
 }
 
 QString MeasuringView::notice() const
 {
-    const Form1 *form = m_window->form();
-    const auto values = wholePlotOf(form->picture());
+    const WaveDocument &document = m_window->document();
+    const auto values = wholePlotOf(document.picture());
     if (!values)
         return {};
     QStringList said;
-    const QString fast = form->layers().trueCurve ? QString() : samplingNotice(*values);
+    const QString fast = document.layers().trueCurve ? QString() : samplingNotice(*values);
     if (!fast.isEmpty())
         said << fast;
-    if (form->layers().envelope && !(values->wave1 && values->wave2))
+    if (document.layers().envelope && !(values->wave1 && values->wave2))
         said << tr("The envelope is the sum's: plot both waves to see it.");
     return said.join(QLatin1Char(' '));
 }
 
 QString MeasuringView::markersText() const
 {
-    const Form1 *form = m_window->form();
+    const WaveDocument &document = m_window->document();
     // A marker is put as closely as the plot area's columns allow.
-    const double column = Module1::LastX / form->picture().scale().pixels().width();
-    return markerTexts(form->layers().markers, column).join(QStringLiteral("   "));
+    const double column = Module1::LastX / document.picture().scale().pixels().width();
+    return markerTexts(document.layers().markers, column).join(QStringLiteral("   "));
 }
 
 QString MeasuringView::beatText() const
 {
-    const auto values = wholePlotOf(m_window->form()->picture());
+    const auto values = wholePlotOf(m_window->document().picture());
     if (!values)
         return {};
     const auto beat = TrueCurve::beatOf(*values);
@@ -123,12 +110,8 @@ QString MeasuringView::beatText() const
 
 void MeasuringView::update()
 {
-    show(m_notice, notice());
-    show(m_markers, markersText());
-    show(m_beat, beatText());
-    // The notice has the bar's width to itself but for what is shown beside
-    // it. (It stays visible itself: the bar hides and shows it around its
-    // own messages.)
-    m_markers->setVisible(!m_markers->text().isEmpty());
-    m_beat->setVisible(!m_beat->text().isEmpty());
+    StatusBar *bar = m_window->status();
+    bar->setEntryText(m_notice, notice());
+    bar->setEntryText(m_markers, markersText());
+    bar->setEntryText(m_beat, beatText());
 }

@@ -3,6 +3,7 @@
 #include "displaylist.h"
 #include "picturerenderer.h"
 #include "singletext.h"
+#include "wavedocument.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,13 +43,16 @@ bool ratioMayHaveChanged(const QEvent *event)
 
 } // namespace
 
-PictureBox::PictureBox(const DisplayList &picture, QSize logicalSize, QWidget *parent)
-    : QWidget(parent), m_picture(picture), m_logicalSize(logicalSize)
+PictureBox::PictureBox(const WaveDocument &document, QSize logicalSize, QWidget *parent)
+    : QWidget(parent), m_document(document), m_logicalSize(logicalSize)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resize(logicalSize);
+    connect(&document, &WaveDocument::pictureChanged, this, &PictureBox::pictureChanged);
+    connect(&document, &WaveDocument::layersChanged, this, &PictureBox::layersChanged);
+    connect(&document, &WaveDocument::playheadChanged, this, &PictureBox::playheadChanged);
 }
 
 const QImage &PictureBox::image()
@@ -56,10 +60,11 @@ const QImage &PictureBox::image()
     // A ratio that changed without a screen change (a new scale on the same
     // output), or a first screen other than the densest, shows here first.
     const qreal ratio = devicePixelRatioF();
-    PictureLayers curves = m_layers ? *m_layers : PictureLayers{};
+    const DisplayList &picture = m_document.picture();
+    PictureLayers curves = m_document.layers();
     const std::vector<Marker> markers = std::exchange(curves.markers, {});
     if (m_stale || m_picturedImage.devicePixelRatio() != ratio || curves != m_drawnWith) {
-        m_picturedImage = PictureRenderer::image(m_picture, m_logicalSize, ratio, curves);
+        m_picturedImage = PictureRenderer::image(picture, m_logicalSize, ratio, curves);
         m_drawnWith = curves;
         m_stale = false;
         m_markersStale = true;
@@ -70,7 +75,7 @@ const QImage &PictureBox::image()
         m_image = m_picturedImage.copy();
         QPainter painter(&m_image);
         const QSizeF size(m_logicalSize);
-        PictureRenderer::paint(painter, markerItems(m_picture, size, ratio, markers), size, ratio);
+        PictureRenderer::paint(painter, markerItems(picture, size, ratio, markers), size, ratio);
     }
     m_markersStale = false;
     return m_image;
@@ -80,12 +85,6 @@ void PictureBox::pictureChanged()
 {
     m_stale = true;
     update();
-}
-
-void PictureBox::setLayers(const PictureLayers &layers)
-{
-    m_layers = &layers;
-    layersChanged();
 }
 
 void PictureBox::layersChanged()
@@ -101,8 +100,12 @@ bool PictureBox::event(QEvent *event)
     return QWidget::event(event);
 }
 
-void PictureBox::setPlayhead(std::optional<qreal> x)
+void PictureBox::playheadChanged()
 {
+    // The plot's horizontal units are the seconds of the sound.
+    std::optional<qreal> x;
+    if (const auto &seconds = m_document.playhead())
+        x = m_document.picture().scale().toPixel(*seconds, 0.0).x();
     if (x == m_playhead)
         return;
     // The strips the line leaves and enters, a pixel either side for the
@@ -135,7 +138,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF units = m_picture.scale().toUnits(event->position());
+    const QPointF units = m_document.picture().scale().toUnits(event->position());
     emit MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), toSingle(units.x()),
                    toSingle(units.y()));
 }

@@ -3,11 +3,12 @@
 #include "displaylist.h"
 #include "form1.h"
 #include "mainwindow.h"
-#include "picturebox.h"
-#include "picturedescription.h"
 #include "plotmenu.h"
+#include "saveservice.h"
 #include "sound.h"
 #include "soundmessage.h"
+#include "statusbar.h"
+#include "wavedocument.h"
 #include "wavwriter.h"
 
 #include <QAction>
@@ -23,20 +24,13 @@ namespace {
 // As often as a playhead needs to move smoothly to the eye.
 constexpr int PlayheadMilliseconds = 30;
 
-bool plotted(const DisplayList &picture)
-{
-    const auto &ops = picture.operations();
-    return picture.values() && std::any_of(ops.begin(), ops.end(), [](const DrawOperation &op) {
-               return op.kind == DrawOperation::Kind::Line;
-           });
-}
-
 } // namespace
 
 SoundControl::SoundControl(MainWindow *window)
-    : QObject(window), m_window(window), m_form(window->form()),
+    : QObject(window), m_window(window), m_document(window->document()),
       m_menu(window->addMenu(tr("&Sound"))), m_play(new QAction(tr("&Play"), this)),
-      m_stop(new QAction(tr("&Stop"), this)), m_saveSound(new QAction(tr("Save Sound…"), this))
+      m_stop(new QAction(tr("&Stop"), this)), m_saveSound(new QAction(tr("Save Sound…"), this)),
+      m_status(window->status()->addEntry("soundStatus", 0, false))
 {
     m_menu->setToolTipsVisible(true);
     m_play->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_MediaPlay),
@@ -44,8 +38,9 @@ SoundControl::SoundControl(MainWindow *window)
     m_stop->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_MediaStop)});
     m_menu->addAction(m_play);
     m_menu->addAction(m_stop);
-    PlotMenu *picture = m_form->plotMenu();
+    PlotMenu *picture = window->form()->plotMenu();
     window->fileMenu()->insertAction(picture->exportPdfAction(), m_saveSound);
+    picture->addMenuSeparator();
     picture->addMenuAction(m_play);
     // The keys work while the menus are closed; Escape only while a sound
     // plays, since Stop is disabled otherwise and the key goes on as before.
@@ -54,7 +49,7 @@ SoundControl::SoundControl(MainWindow *window)
     connect(m_play, &QAction::triggered, this, &SoundControl::play);
     connect(m_stop, &QAction::triggered, this, &SoundControl::stop);
     connect(m_saveSound, &QAction::triggered, this, &SoundControl::saveSound);
-    connect(m_form, &Form1::pictureChanged, this, &SoundControl::pictureChanged);
+    connect(&m_document, &WaveDocument::pictureChanged, this, &SoundControl::pictureChanged);
     connect(&m_player, &SoundPlayer::started, this, &SoundControl::started);
     connect(&m_player, &SoundPlayer::finished, this, [this] { finish(tr("Played to the end")); });
     connect(&m_player, &SoundPlayer::failed, this,
@@ -68,13 +63,13 @@ SoundControl::SoundControl(MainWindow *window)
 
 QString SoundControl::statusText() const
 {
-    return m_status ? m_status->text() : QString();
+    return StatusBar::entryText(m_status);
 }
 
 void SoundControl::updateActions()
 {
     const bool playing = m_player.isPlaying();
-    const bool canPlay = plotted(m_form->picture());
+    const bool canPlay = m_document.plotted();
     const QString nothing = tr("Nothing is plotted: press Plot first.");
     m_play->setEnabled(canPlay || playing);
     m_play->setToolTip(playing   ? tr("Stop the sound")
@@ -94,7 +89,7 @@ void SoundControl::play()
         stop();
         return;
     }
-    const auto &values = m_form->picture().values();
+    const auto &values = m_document.picture().values();
     if (!m_play->isEnabled() || !values)
         return;
     Sound sound = Sound::of(*values);
@@ -106,7 +101,9 @@ void SoundControl::play()
     m_playing = playingText(sound, *values);
     if (!note.isEmpty())
         m_playing += QStringLiteral(". ") + note;
-    say(m_playing);
+    // "Playing …" once the server has taken the stream: one that does not
+    // answer is told only by its failure.
+    say(tr("Connecting to the sound server…"));
     m_player.play(std::move(sound));
     updateActions();
 }
@@ -130,7 +127,8 @@ void SoundControl::pictureChanged()
 
 void SoundControl::started()
 {
-    describe(m_playing);
+    say(m_playing);
+    m_document.setPlaying(m_playing);
     movePlayhead();
     m_playhead.start();
 }
@@ -138,8 +136,8 @@ void SoundControl::started()
 void SoundControl::finish(const QString &text)
 {
     m_playhead.stop();
-    m_form->Picture1->setPlayhead(std::nullopt);
-    describe(QString());
+    m_document.setPlayhead(std::nullopt);
+    m_document.setPlaying(QString());
     say(text);
     updateActions();
 }
@@ -148,30 +146,17 @@ void SoundControl::movePlayhead()
 {
     // The plot's horizontal units are the seconds of the sound.
     const double seconds = std::min(m_player.position(), double(Sound::Seconds));
-    m_form->Picture1->setPlayhead(m_form->picture().scale().toPixel(seconds, 0.0).x());
+    m_document.setPlayhead(seconds);
 }
 
 void SoundControl::say(const QString &text)
 {
-    if (!m_status) {
-        m_status = new QLabel(m_window);
-        m_status->setObjectName(QStringLiteral("soundStatus"));
-        m_window->statusBar()->addWidget(m_status, 1);
-    }
-    m_status->setText(text);
-}
-
-void SoundControl::describe(const QString &playing)
-{
-    QString description = pictureDescription(m_form->picture());
-    if (!playing.isEmpty())
-        description += QLatin1Char(' ') + playing + QLatin1Char('.');
-    m_form->Picture1->setAccessibleDescription(description);
+    m_window->status()->setEntryText(m_status, text);
 }
 
 void SoundControl::saveSound()
 {
-    const auto &values = m_form->picture().values();
+    const auto &values = m_document.picture().values();
     if (!m_saveSound->isEnabled() || !values)
         return;
     const Sound sound = Sound::of(*values);
@@ -180,8 +165,8 @@ void SoundControl::saveSound()
         say(note);
         return;
     }
-    PlotMenu *picture = m_form->plotMenu();
-    const PlotMenu::FileChoice choice = picture->askForFile(
+    SaveService *picture = m_window->form()->saveService();
+    const SaveService::FileChoice choice = picture->askForFile(
         tr("Save Sound"), QStringLiteral("waves.wav"), {{tr("WAV sound (*.wav)"), "wav"}});
     if (choice.path.isEmpty())
         return;

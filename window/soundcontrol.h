@@ -6,8 +6,8 @@
 #include <QString>
 #include <QTimer>
 
-class Form1;
 class MainWindow;
+class WaveDocument;
 class QAction;
 class QLabel;
 class QMenu;
@@ -15,10 +15,10 @@ class QMenu;
 // The sound of the picture in a main window: Sound ▸ Play and Stop, File ▸
 // Save Sound… and Play in the plot area's menu. Play plays what the last Plot
 // drew, through the audio module that the player loads on the first Play,
-// while a playhead crosses the plot area and the status bar and the plot
-// area's accessible description say what is playing. Play again, Stop or
-// Escape stops it; a Plot while it plays stops it too, and says so. Added to
-// the window from outside, as any feature adds its menu.
+// while the document's playhead crosses the plot area, the status bar says
+// what is playing and the document holds the sentence the plot area's
+// description adds. Play again, Stop or Escape stops it; a Plot while it
+// plays stops it too, and says so.
 class SoundControl : public QObject
 {
     Q_OBJECT
@@ -50,15 +50,14 @@ private:
     void finish(const QString &text);
     void movePlayhead();
     void say(const QString &text);
-    void describe(const QString &playing);
 
     MainWindow *m_window;
-    Form1 *m_form;
+    WaveDocument &m_document;
     QMenu *m_menu;
     QAction *m_play;
     QAction *m_stop;
     QAction *m_saveSound;
-    QLabel *m_status = nullptr; // made with the first thing to say
+    QLabel *m_status;
     SoundPlayer m_player;
     QTimer m_playhead;
     QString m_playing;
