@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "loadedobjects.h"
 #include "mainwindow.h"
+#include "missing.h"
 #include "picturebox.h"
 #include "picturedescription.h"
 #include "plotmenu.h"
@@ -128,7 +129,7 @@ bool TestSoundWindow::waitUntilPlaying()
 #define SERVER()                                                                                   \
     do {                                                                                           \
         if (!startServer())                                                                        \
-            QSKIP("the sound server cannot start here");                                           \
+            WAVE_SKIP_MISSING(SoundServer::name() + " cannot start here");                         \
     } while (false)
 
 // Sound ▸ Play (F5) and Stop (Escape), File ▸ Save Sound… after Save Data…,
