@@ -48,8 +48,8 @@ if [[ -n $list ]]; then
     echo "Skipped, and why:"
     echo "$list"
     if [[ ${CI:-} != true ]]; then
-        echo "(With CI=true each of these fails instead.)"
+        echo "(With CI=true, a skip for a missing tool or server fails instead.)"
     fi
 else
-    echo "Skipped: nothing; every test ran."
+    echo "Skipped: nothing."
 fi

@@ -64,7 +64,6 @@ private slots:
 
 private:
     void plot(const QString &f1, const QString &f2, const QString &phase = QStringLiteral("0.5"));
-    bool startServer();
     bool waitUntilPlaying();
 
     std::unique_ptr<SoundServer> m_server;
@@ -113,14 +112,6 @@ void TestSoundWindow::plot(const QString &f1, const QString &f2, const QString &
     QVERIFY(m_warnings.isEmpty());
 }
 
-bool TestSoundWindow::startServer()
-{
-    const QString why = m_server->start();
-    if (!why.isEmpty())
-        qWarning("no sound server: %s", qPrintable(why));
-    return why.isEmpty();
-}
-
 bool TestSoundWindow::waitUntilPlaying()
 {
     return QTest::qWaitFor([this] { return m_form->Picture1->playhead().has_value(); }, 10000);
@@ -128,8 +119,9 @@ bool TestSoundWindow::waitUntilPlaying()
 
 #define SERVER()                                                                                   \
     do {                                                                                           \
-        if (!startServer())                                                                        \
-            WAVE_SKIP_MISSING(SoundServer::name() + " cannot start here");                         \
+        const QString why = m_server->start();                                                     \
+        if (!why.isEmpty())                                                                        \
+            WAVE_SKIP_MISSING("no " + SoundServer::name() + ": " + why);                           \
     } while (false)
 
 // Sound ▸ Play (F5) and Stop (Escape), File ▸ Save Sound… after Save Data…,

@@ -58,7 +58,12 @@ QString SoundServer::address() const
 QProcessEnvironment SoundServer::clientEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "PULSE_SINK"})
+    // Nothing that would lead a client, PipeWire or WirePlumber to the
+    // desktop's own server or configuration.
+    for (const char *name :
+         {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "PULSE_SINK", "PIPEWIRE_REMOTE",
+          "PIPEWIRE_CORE", "PIPEWIRE_RUNTIME_DIR", "PIPEWIRE_CONFIG_DIR", "PIPEWIRE_CONFIG_NAME",
+          "PIPEWIRE_CONFIG_PREFIX", "PIPEWIRE_PROPS", "WIREPLUMBER_CONFIG_DIR"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("PULSE_SERVER"), address());
     environment.insert(QStringLiteral("HOME"), m_dir.filePath(QStringLiteral("home")));
