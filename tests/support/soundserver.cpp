@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <array>
 #include <csignal>
 #include <span>
 #include <sys/prctl.h>
@@ -28,9 +29,10 @@ struct Tool
     const char *program;
     const char *package;
 };
-constexpr Tool PulseAudioTools[] = {{"pulseaudio", "pulseaudio"}, {"pactl", "pulseaudio-utils"}};
-constexpr Tool PipeWireTools[] = {
-    {"pipewire", "pipewire-bin"}, {"wireplumber", "wireplumber"}, {"pactl", "pulseaudio-utils"}};
+constexpr std::array<Tool, 2> PulseAudioTools{
+    {{"pulseaudio", "pulseaudio"}, {"pactl", "pulseaudio-utils"}}};
+constexpr std::array<Tool, 3> PipeWireTools{
+    {{"pipewire", "pipewire-bin"}, {"wireplumber", "wireplumber"}, {"pactl", "pulseaudio-utils"}}};
 
 // Also where Debian puts daemons, which is not on a user's PATH.
 QString tool(const char *name)
@@ -109,7 +111,7 @@ QString SoundServer::start()
     environment.remove(QStringLiteral("PULSE_SERVER"));
     environment.insert(QStringLiteral("PULSE_STATE_PATH"), m_dir.filePath(QStringLiteral("state")));
     environment.insert(QStringLiteral("XDG_STATE_HOME"), m_dir.filePath(QStringLiteral("state")));
-    const QString why =
+    QString why =
         m_kind == Kind::PipeWire ? startPipeWire(environment) : startPulseAudio(environment);
     if (!why.isEmpty())
         return why;
@@ -257,7 +259,7 @@ QString SoundServer::startPipeWire(const QProcessEnvironment &environment)
     m_manager->start(tool("wireplumber"), {});
     if (!m_manager->waitForStarted())
         return QStringLiteral("wireplumber did not start: ") + m_manager->errorString();
-    const QString why = waitUntilAnswering();
+    QString why = waitUntilAnswering();
     if (!why.isEmpty() || m_output == Output::None)
         return why;
     // A stream that comes before WirePlumber has taken up the sink finds no
