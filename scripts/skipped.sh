@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Lists what the last CTest run in each build folder skipped, and why: the
-# QtTest cases that skipped (their "SKIP   :" lines) and the tests left out for
-# want of a tool (their "SKIP:" line), one line per reason with the tests it
-# struck, read from CTest's log of the run (Testing/Temporary/LastTest.log).
+# QtTest cases that skipped (their "SKIP   :" lines), the tests left out for
+# want of a tool (their "SKIP:" line) and the tests disabled (no command), one
+# line per reason with the tests it struck, read from CTest's log of the run
+# (Testing/Temporary/LastTest.log).
 #   scripts/skipped.sh BUILD-DIR...
 set -euo pipefail
 
@@ -30,6 +31,7 @@ if ((${#logs[@]})); then
             next
         }
         /^SKIP: / { record(substr($0, 7)); next }
+        /^Command: ""$/ { record("disabled in tests/CMakeLists.txt, which says why"); next }
         function record(reason) {
             if (!(reason in cases)) order[++reasons] = reason
             cases[reason]++

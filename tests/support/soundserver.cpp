@@ -187,17 +187,39 @@ QString SoundServer::startPipeWire(const QProcessEnvironment &environment)
                     "        audio.format = S16LE audio.rate = 48000 audio.channels = 1\n"
                     "        audio.position = [ MONO ]\n"
                     "        stream.props = { node.name = waves } } }\n");
-    graph.write("    { name = libpipewire-module-protocol-pulse args = {\n"
-                "        server.address = [ " +
-                quoted(QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"))) +
-                " ] } }\n"
-                "]\n"
+    graph.write("]\n"
                 "context.objects = [\n"
                 "    { factory = spa-node-factory args = { factory.name = support.node.driver\n"
                 "        node.name = Dummy-Driver node.group = pipewire.dummy\n"
                 "        priority.driver = 20000 } }\n"
                 "]\n");
     graph.close();
+
+    // The PulseAudio layer, a client of the graph as Debian's pipewire-pulse
+    // is.
+    QFile layer(m_dir.filePath(QStringLiteral("pipewire-pulse.conf")));
+    if (!layer.open(QIODevice::WriteOnly))
+        return layer.errorString();
+    layer.write("context.properties = {\n"
+                "    support.dbus = false\n"
+                "    mem.allow-mlock = false\n"
+                "    log.level = 1\n"
+                "}\n"
+                "context.spa-libs = {\n"
+                "    audio.convert.* = audioconvert/libspa-audioconvert\n"
+                "    support.* = support/libspa-support\n"
+                "}\n"
+                "context.modules = [\n"
+                "    { name = libpipewire-module-protocol-native }\n"
+                "    { name = libpipewire-module-client-node }\n"
+                "    { name = libpipewire-module-adapter }\n"
+                "    { name = libpipewire-module-metadata }\n"
+                "    { name = libpipewire-module-protocol-pulse args = {\n"
+                "        server.address = [ " +
+                quoted(QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"))) +
+                " ] } }\n"
+                "]\n");
+    layer.close();
 
     const QString managerFolder = m_dir.filePath(QStringLiteral("wireplumber"));
     QDir(managerFolder).mkpath(QStringLiteral("links.lua.d"));
@@ -250,6 +272,16 @@ QString SoundServer::startPipeWire(const QProcessEnvironment &environment)
     if (!m_server->waitForStarted())
         return QStringLiteral("pipewire did not start: ") + m_server->errorString();
 
+    m_layer = std::make_unique<QProcess>();
+    diesWithTheTest(*m_layer);
+    m_layer->setProcessEnvironment(environment);
+    m_layer->setProcessChannelMode(QProcess::MergedChannels);
+    m_layer->setStandardOutputFile(qEnvironmentVariable("PWLOG", "/dev/null"));
+    m_layer->start(tool("pipewire"), {"-c", layer.fileName()});
+    if (!m_layer->waitForStarted())
+        return QStringLiteral("pipewire's PulseAudio layer did not start: ") +
+               m_layer->errorString();
+
     QProcessEnvironment managed = environment;
     managed.insert(QStringLiteral("WIREPLUMBER_CONFIG_DIR"), managerFolder);
     m_manager = std::make_unique<QProcess>();
@@ -278,14 +310,15 @@ QString SoundServer::startPipeWire(const QProcessEnvironment &environment)
 
 QString SoundServer::waitUntilAnswering()
 {
-    const QString program = m_server->program();
+    QProcess *const server = answering();
+    const QString program = QFileInfo(server->program()).fileName();
     const QDeadlineTimer deadline(AnswerMilliseconds);
     while (!answers()) {
-        if (m_server->state() != QProcess::Running)
-            return QFileInfo(program).fileName() + QStringLiteral(" ended at once: ") +
-                   QString::fromLocal8Bit(m_server->readAll());
+        if (server->state() != QProcess::Running)
+            return program + QStringLiteral(" ended at once: ") +
+                   QString::fromLocal8Bit(server->readAll());
         if (deadline.hasExpired())
-            return QFileInfo(program).fileName() + QStringLiteral(" did not answer within 10 s");
+            return program + QStringLiteral(" did not answer within 10 s");
         QThread::msleep(50);
     }
     return {};
@@ -311,23 +344,29 @@ bool SoundServer::answers()
            info.exitCode() == 0;
 }
 
+QProcess *SoundServer::answering() const
+{
+    return m_layer ? m_layer.get() : m_server.get();
+}
+
 bool SoundServer::isRunning() const
 {
-    return m_server && m_server->state() == QProcess::Running;
+    return answering() && answering()->state() == QProcess::Running;
 }
 
 void SoundServer::kill()
 {
-    if (isRunning()) {
-        m_server->kill();
-        m_server->waitForFinished(5000);
-    }
+    for (QProcess *process : {m_layer.get(), m_server.get()})
+        if (process && process->state() == QProcess::Running) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
 }
 
 void SoundServer::freeze()
 {
     if (isRunning())
-        ::kill(pid_t(m_server->processId()), SIGSTOP);
+        ::kill(pid_t(answering()->processId()), SIGSTOP);
 }
 
 void SoundServer::finish(std::unique_ptr<QProcess> &process)
@@ -348,8 +387,9 @@ void SoundServer::stop()
 {
     finish(m_recorder);
     if (isRunning())
-        ::kill(pid_t(m_server->processId()), SIGCONT);
+        ::kill(pid_t(answering()->processId()), SIGCONT);
     finish(m_manager);
+    finish(m_layer);
     finish(m_server);
 }
 

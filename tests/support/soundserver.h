@@ -76,6 +76,7 @@ private:
     QString startPulseAudio(const QProcessEnvironment &environment);
     QString startPipeWire(const QProcessEnvironment &environment);
     QString waitUntilAnswering();
+    QProcess *answering() const; // the process on the clients' socket
     bool answers();
     QString pactl(const QStringList &arguments);
     QString startRecording();
@@ -85,6 +86,7 @@ private:
     Kind m_kind;
     QTemporaryDir m_dir;
     std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_layer;   // PipeWire's PulseAudio layer
     std::unique_ptr<QProcess> m_manager; // PipeWire's session manager
     std::unique_ptr<QProcess> m_recorder;
 };
