@@ -145,10 +145,11 @@ QString SoundServer::startPulseAudio(const QProcessEnvironment &environment)
     return waitUntilAnswering();
 }
 
-// One pipewire process holds the graph, the PulseAudio layer on our socket
-// and the pipe sink, clocked by PipeWire's dummy driver (the system clock);
-// WirePlumber only links each stream to the default sink. Neither loads a
-// device monitor, reads the user's configuration or talks to D-Bus.
+// One pipewire process holds the graph and the pipe sink, clocked by
+// PipeWire's dummy driver (the system clock); a second, its client, is the
+// PulseAudio layer on our socket; WirePlumber only links each stream to the
+// default sink. None loads a device monitor, reads the user's configuration
+// or talks to D-Bus.
 QString SoundServer::startPipeWire(const QProcessEnvironment &environment)
 {
     const auto quoted = [](const QString &path) {
