@@ -7,7 +7,10 @@
 # By default the program is started from the package unpacked into a temporary
 # folder, and the system is left alone. With --install, or when CI=true, the
 # package is installed for real with apt-get, started from /usr/bin and removed
-# again, which also removes a copy installed before: that needs root or sudo.
+# again: that needs root or sudo. It installs and removes the program's own
+# package and nothing else: a dry run first, and where apt would also install
+# or remove another package, or a copy of the program is installed already,
+# it says so and stops.
 set -euo pipefail
 install=no
 [[ "${CI:-}" == "true" ]] && install=yes
@@ -88,7 +91,21 @@ else
         fi
         sudo=(sudo)
     fi
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "$deb"
+    if installed=$(dpkg-query -W -f='${Status} ${Version}' wave-interference 2>/dev/null) &&
+        [[ $installed == *"ok installed"* ]]; then
+        echo "package-check: wave-interference ${installed##* } is installed here; --install would" \
+             "replace it and then remove it. Remove it yourself first, or check without --install" >&2
+        exit 1
+    fi
+    others=$(LC_ALL=C apt-get install -s -q --no-install-recommends "$deb" 2>&1 |
+        awk '($1 == "Inst" || $1 == "Remv") && $2 != "wave-interference" { print $1, $2 }')
+    if [[ -n $others ]]; then
+        echo "package-check: installing the package would also change these:" \
+             "${others//$'\n'/, }; install them yourself, or check without --install" >&2
+        exit 1
+    fi
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        --no-remove "$deb"
     remove() { DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -q wave-interference; }
     trap 'remove; rm -rf "$stage"' EXIT
     program=/usr/bin/wave-interference

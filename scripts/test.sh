@@ -9,8 +9,20 @@
 #     with CI=true, installed, started and removed), ended with Exit.
 #  4. A clang build with AddressSanitizer and UndefinedBehaviorSanitizer: all
 #     the tests again, and each fuzz target for WAVE_FUZZ_SECONDS (60).
+# Its output ends, however it ends, with what the tests it ran skipped and
+# why. With CI=true a test that skips for want of a tool or server fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+tested=()
+list_skips() {
+    local status=$?
+    if ((${#tested[@]})); then
+        echo
+        scripts/skipped.sh "${tested[@]}" || true
+    fi
+    exit "$status"
+}
+trap list_skips EXIT
 scripts/setup.sh --tests
 jobs=$(nproc)
 
@@ -19,9 +31,11 @@ CC=clang CXX=clang++ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebI
     -DWAVE_FUZZ_SECONDS="${WAVE_FUZZ_SECONDS:-60}" >/dev/null
 scripts/lint.sh build/release build/sanitize
 
+tested+=(build/release)
 ctest --test-dir build/release --output-on-failure --parallel "$jobs"
 
 scripts/package-check.sh build/release
 
 cmake --build build/sanitize --parallel "$jobs"
+tested+=(build/sanitize)
 ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"

@@ -57,9 +57,14 @@ run() {
 }
 
 start_cups() {
+    # Debian puts cupsd and lpadmin in /usr/sbin, which is not on a user's PATH.
+    local PATH=$PATH:/usr/sbin:/sbin
     command -v cupsd >/dev/null || { echo "no cupsd (the cups-daemon package)"; return 1; }
     command -v lpadmin >/dev/null || { echo "no lpadmin (the cups-client package)"; return 1; }
-    [[ $(id -u) -eq 0 ]] || { echo "cups-pdf runs only under a cupsd started as root"; return 1; }
+    [[ $(id -u) -eq 0 ]] || {
+        echo "not run as root: cups-pdf writes its files only under a cupsd started as root"
+        return 1
+    }
     [[ -x /usr/lib/cups/backend/cups-pdf ]] ||
         { echo "no cups-pdf backend (the printer-driver-cups-pdf package)"; return 1; }
     local ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd

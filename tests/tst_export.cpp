@@ -6,6 +6,7 @@
 #include "displaylist.h"
 #include "form1.h"
 #include "formlayout.h"
+#include "missing.h"
 #include "module1.h"
 #include "paintitems.h"
 #include "picturebox.h"
@@ -302,7 +303,8 @@ void checkSvg(const QByteArray &bytes, const Shown &picture)
     // Rendered by another program, it lights the image's pixels.
     const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     if (rsvg.isEmpty())
-        QSKIP("rsvg-convert is not installed: the rendering is not compared");
+        WAVE_SKIP_MISSING(
+            "rsvg-convert is not installed (librsvg2-bin): the rendering is not compared");
     // The SVG is in logical pixels. At a whole ratio it is rendered at that
     // zoom against the retained image itself; at a fractional one, where the
     // image's pens are rounded to whole device pixels, at zoom 1 against the

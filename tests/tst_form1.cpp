@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "formlayout.h"
 #include "formlayoutcheck.h"
+#include "missing.h"
 #include "picturebox.h"
 #include "saveservice.h"
 #include "wavedocument.h"
@@ -372,7 +373,7 @@ void TestForm1::windowSystemIsToldTheMinimum()
         return;
     const QString xprop = QStandardPaths::findExecutable("xprop");
     if (xprop.isEmpty())
-        QSKIP("no xprop to read the window's size hints");
+        WAVE_SKIP_MISSING("no xprop (the x11-utils package) to read the window's size hints");
     QProcess process;
     process.start(xprop, {"-id", QString::number(m_form->winId()), "WM_NORMAL_HINTS"});
     QVERIFY(process.waitForFinished(10000));

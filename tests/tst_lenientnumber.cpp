@@ -1,4 +1,5 @@
 #include "lenientnumber.h"
+#include "missing.h"
 #include "ploterror.h"
 
 #include <QLocale>
@@ -122,7 +123,8 @@ void TestLenientNumber::periodIsTheDecimalPointInAnyLocale()
     // The test set-up builds de_DE.UTF-8 into the build tree (LOCPATH); a
     // machine without localedef has no such locale to switch to.
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        QSKIP("no comma-decimal locale available here");
+        WAVE_SKIP_MISSING(
+            "no comma-decimal locale: localedef (the locales package) builds one at build time");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(std::localeconv()->decimal_point[0], ',');
 

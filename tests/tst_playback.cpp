@@ -2,6 +2,7 @@
 // output is recorded. What was heard must be the sound as
 // computed and as --export writes it, to the byte; the failures must end in a
 // message, not a hang; and Play, Stop, Play again must leave nothing behind.
+#include "missing.h"
 #include "sound.h"
 #include "soundcheck.h"
 #include "soundmessage.h"
@@ -77,7 +78,7 @@ std::span<const std::int16_t> heardPart(const std::vector<std::int16_t> &recorde
     do {                                                                                           \
         const QString why = (server).start();                                                      \
         if (!why.isEmpty())                                                                        \
-            QSKIP(qPrintable("no sound server: " + why));                                          \
+            WAVE_SKIP_MISSING("no " + SoundServer::name() + ": " + why);                           \
     } while (false)
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "mainwindow.h"
 #include "measuringview.h"
+#include "missing.h"
 #include "plotmenu.h"
 #include "printingmodule.h"
 #include "saveservice.h"
@@ -37,7 +38,7 @@
 #define REQUIRE_CUPS()                                                                             \
     do {                                                                                           \
         if (qEnvironmentVariableIsSet("WAVE_CUPS_SKIP"))                                           \
-            QSKIP(qPrintable(qEnvironmentVariable("WAVE_CUPS_SKIP")));                             \
+            WAVE_SKIP_MISSING(qEnvironmentVariable("WAVE_CUPS_SKIP"));                             \
         QVERIFY2(qEnvironmentVariableIsSet("WAVE_PRINTER") &&                                      \
                      qEnvironmentVariableIsSet("CUPS_SERVER"),                                     \
                  "run this test through tests/cups-run.sh");                                       \

@@ -4,6 +4,7 @@
 // and leaves behind.
 #include "exportformat.h"
 #include "formlayout.h"
+#include "missing.h"
 #include "module1.h"
 #include "ploterror.h"
 #include "plotsurface.h"
@@ -307,7 +308,7 @@ void TestReportExport::pdfLooksLikeThePng()
     QFETCH(int, dpi);
     QFETCH(bool, report);
     if (m_pdftoppm.isEmpty())
-        QSKIP("pdftoppm is not installed (poppler-utils): the PDF is not rendered");
+        WAVE_SKIP_MISSING("pdftoppm is not installed (poppler-utils): the PDF is not rendered");
 
     const QString png = m_dir.filePath("look.png");
     const QString pdf = m_dir.filePath("look.pdf");
@@ -375,7 +376,7 @@ void TestReportExport::pdfTextHasEveryLabelAndTheLegend()
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext is not installed (poppler-utils): the PDF's text is not read");
+        WAVE_SKIP_MISSING("pdftotext is not installed (poppler-utils): the PDF's text is not read");
 
     const QString pdf = m_dir.filePath("text.pdf");
     QCOMPARE(run(Program,
@@ -394,7 +395,7 @@ void TestReportExport::pdfTextHasEveryLabelAndTheLegend()
 void TestReportExport::pdfEmbedsItsFonts()
 {
     if (m_pdffonts.isEmpty())
-        QSKIP("pdffonts is not installed (poppler-utils)");
+        WAVE_SKIP_MISSING("pdffonts is not installed (poppler-utils)");
     const QString pdf = m_dir.filePath("fonts.pdf");
     QCOMPARE(run(Program, {"--style", "report", "--export", pdf}).status, 0);
     const Run fonts = run(m_pdffonts, {pdf});
@@ -432,7 +433,7 @@ void TestReportExport::pdfPageSizes()
     QFETCH(QStringList, options);
     QFETCH(QString, points);
     if (m_pdfinfo.isEmpty())
-        QSKIP("pdfinfo is not installed (poppler-utils)");
+        WAVE_SKIP_MISSING("pdfinfo is not installed (poppler-utils)");
     const QString pdf = m_dir.filePath("page.pdf");
     QCOMPARE(run(Program, options + QStringList{"--export", pdf}).status, 0);
     const Run info = run(m_pdfinfo, {"-box", pdf});
@@ -462,7 +463,7 @@ void TestReportExport::svgLooksLikeThePngWithoutFonts()
     QFETCH(QStringList, options);
     const QString rsvg = tool("rsvg-convert");
     if (rsvg.isEmpty())
-        QSKIP("rsvg-convert is not installed (librsvg2-bin): the SVG is not rendered");
+        WAVE_SKIP_MISSING("rsvg-convert is not installed (librsvg2-bin): the SVG is not rendered");
     const QString png = m_dir.filePath("figure.png");
     const QString svg = m_dir.filePath("figure.svg");
     QCOMPARE(run(Program, options + QStringList{"--style", "report", "--export", png}).status, 0);
@@ -503,7 +504,7 @@ void TestReportExport::svgLooksLikeThePngWithoutFonts()
 void TestReportExport::figureOfAPlotRefusedPartWay()
 {
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext is not installed (poppler-utils): the PDF's text is not read");
+        WAVE_SKIP_MISSING("pdftotext is not installed (poppler-utils): the PDF's text is not read");
     PlotSurface surface{QSizeF(FormLayout::plotSize())};
     WaveSettings settings;
     settings.texts[2] = "1e307";
@@ -522,7 +523,7 @@ void TestReportExport::figureOfAPlotRefusedPartWay()
 void TestReportExport::pdfLegendHasTheMarkers()
 {
     if (m_pdftotext.isEmpty())
-        QSKIP("pdftotext is not installed (poppler-utils): the PDF's text is not read");
+        WAVE_SKIP_MISSING("pdftotext is not installed (poppler-utils): the PDF's text is not read");
     PlotSurface surface{QSizeF(FormLayout::plotSize())};
     Module1::PlotWaves(WaveSettings{}, surface);
     const QString pdf = m_dir.filePath("markers.pdf");

@@ -1,3 +1,4 @@
+#include "missing.h"
 #include "singletext.h"
 
 #include <QLocale>
@@ -58,7 +59,8 @@ void TestSingleText::writes()
 void TestSingleText::ignoresTheLocale()
 {
     if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        QSKIP("no comma-decimal locale available here");
+        WAVE_SKIP_MISSING(
+            "no comma-decimal locale: localedef (the locales package) builds one at build time");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(singleText(-0.5f), QString("-0.5"));
     QCOMPARE(singleText(12345.5f), QString("12345.5"));

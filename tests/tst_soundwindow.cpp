@@ -6,6 +6,7 @@
 #include "loadedobjects.h"
 #include "mainwindow.h"
 #include "measuringview.h"
+#include "missing.h"
 #include "picturebox.h"
 #include "picturedescription.h"
 #include "plotmenu.h"
@@ -76,7 +77,6 @@ private slots:
 
 private:
     void plot(const QString &f1, const QString &f2, const QString &phase = QStringLiteral("0.5"));
-    bool startServer();
     bool waitUntilPlaying();
 
     std::unique_ptr<SoundServer> m_server;
@@ -125,14 +125,6 @@ void TestSoundWindow::plot(const QString &f1, const QString &f2, const QString &
     QVERIFY(m_warnings.isEmpty());
 }
 
-bool TestSoundWindow::startServer()
-{
-    const QString why = m_server->start();
-    if (!why.isEmpty())
-        qWarning("no sound server: %s", qPrintable(why));
-    return why.isEmpty();
-}
-
 bool TestSoundWindow::waitUntilPlaying()
 {
     return QTest::qWaitFor([this] { return m_form->Picture1->playhead().has_value(); }, 10000);
@@ -140,8 +132,9 @@ bool TestSoundWindow::waitUntilPlaying()
 
 #define SERVER()                                                                                   \
     do {                                                                                           \
-        if (!startServer())                                                                        \
-            QSKIP("the sound server cannot start here");                                           \
+        const QString why = m_server->start();                                                     \
+        if (!why.isEmpty())                                                                        \
+            WAVE_SKIP_MISSING("no " + SoundServer::name() + ": " + why);                           \
     } while (false)
 
 // Sound ▸ Play (F5) and Stop (Escape), File ▸ Save Sound… after Save Data…,

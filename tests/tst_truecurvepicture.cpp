@@ -3,6 +3,7 @@
 #include "csvwriter.h"
 #include "exportformat.h"
 #include "formlayout.h"
+#include "missing.h"
 #include "module1.h"
 #include "picturelayers.h"
 #include "picturerenderer.h"
@@ -247,7 +248,8 @@ void TestTrueCurvePicture::svgLightsTheImagesPixels()
 {
     const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
     if (rsvg.isEmpty())
-        QSKIP("rsvg-convert is not installed: the rendering is not compared");
+        WAVE_SKIP_MISSING(
+            "rsvg-convert is not installed (librsvg2-bin): the rendering is not compared");
     RasterPicture surface(Size);
     Module1::PlotWaves(WaveSettings::of("21", "1", "22", "0.5", "0.3", 1, 1), surface);
     QBuffer svg;

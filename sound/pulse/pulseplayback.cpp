@@ -208,7 +208,11 @@ void PulsePlayback::streamChanged(pa_stream *stream, void *self)
         break;
     case PA_STREAM_FAILED: {
         const int error = pa_context_errno(playback->m_context);
-        playback->fail(streamFailure(error), pa_strerror(error));
+        // PipeWire's PulseAudio layer fails a stream that its session
+        // manager finds no sink for with an I/O error, before it is ready.
+        const Failure failure =
+            error == PA_ERR_IO && !playback->m_started ? Failure::NoDevice : streamFailure(error);
+        playback->fail(failure, pa_strerror(error));
         break;
     }
     default:
