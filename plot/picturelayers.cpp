@@ -92,18 +92,18 @@ std::optional<PlotValues> wholePlotOf(const DisplayList &picture)
     const auto &values = picture.values();
     if (!values || !picture.wasErased())
         return std::nullopt;
-    std::vector<ColorWord> expected;
+    std::vector<Series> expected;
     if (values->wave1)
-        expected.push_back(Module1::Wave1Colour);
+        expected.push_back(Series::Wave1);
     if (values->wave2)
-        expected.push_back(Module1::Wave2Colour);
+        expected.push_back(Series::Wave2);
     if (values->wave1 && values->wave2)
-        expected.push_back(Module1::SumColour);
+        expected.push_back(Series::Sum);
     const std::vector<PlotSeries> series = seriesOf(picture);
     if (series.size() != expected.size())
         return std::nullopt;
     for (std::size_t i = 0; i < series.size(); ++i)
-        if (series[i].colour != expected[i] ||
+        if (series[i].series != expected[i] ||
             series[i].points.size() != std::size_t(Module1::SeriesLines))
             return std::nullopt;
     const ScaleMap &scale = picture.scale();

@@ -1,7 +1,6 @@
 #include "reportrenderer.h"
 
 #include "displaylist.h"
-#include "module1.h"
 #include "numbertext.h"
 #include "pixelgrid.h"
 #include "plotseries.h"
@@ -179,8 +178,8 @@ std::vector<Entry> legendEntries(const DisplayList &picture, const std::vector<L
 {
     std::array<bool, 3> drawn{};
     for (const PlotSeries &s : seriesOf(picture))
-        if (const auto series = seriesOfColour(s.colour))
-            drawn[std::size_t(*series)] = true;
+        if (s.series)
+            drawn[std::size_t(*s.series)] = true;
     const auto &values = picture.values();
     const auto piece = [](const QString &before, std::optional<double> value,
                           const QString &after) {
@@ -817,20 +816,6 @@ qreal columnRatio(const QPainter &painter)
 
 } // namespace
 
-std::optional<Series> seriesOfColour(ColorWord colour)
-{
-    switch (colour) {
-    case Module1::Wave1Colour:
-        return Series::Wave1;
-    case Module1::Wave2Colour:
-        return Series::Wave2;
-    case Module1::SumColour:
-        return Series::Sum;
-    default:
-        return std::nullopt;
-    }
-}
-
 QPen seriesPen(Series series, qreal scale)
 {
     switch (series) {
@@ -901,7 +886,7 @@ void drawCurves(QPainter &painter, const DisplayList &picture, const Layout &lay
                 const std::function<QPen(Series)> &penOf)
 {
     for (const PlotSeries &s : seriesOf(picture)) {
-        const auto series = seriesOfColour(s.colour);
+        const auto series = s.series;
         if (!series)
             continue;
         std::vector<QPointF> points;

@@ -2,6 +2,7 @@
 
 #include "colorword.h"
 #include "scalemap.h"
+#include "series.h"
 
 #include <QImage>
 #include <QPen>
@@ -46,15 +47,7 @@ constexpr ColorWord MarkerColour = RGB(0x55, 0x55, 0x55);
 // width, and a height that leaves room for the axes and the legend.
 constexpr QSize DefaultSize{969, 600};
 
-enum class Series
-{
-    Wave1,
-    Wave2,
-    Sum
-};
-
-// Which series a line of the picture belongs to, by the colour it was drawn in.
-std::optional<Series> seriesOfColour(ColorWord colour);
+using Series = ::Series;
 
 // A series' pen at `scale` painter units per design unit: wave 1 solid, wave 2
 // dashed, the sum solid and twice as wide, so a grey print tells them apart.

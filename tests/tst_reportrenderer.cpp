@@ -2,6 +2,7 @@
 // the colours it uses as colour-blind readers see them, its line styles in
 // grey, that its curves are the picture's own samples, and its layers: the
 // true curve, the envelope and the markers.
+#include "csvwriter.h"
 #include "displaylist.h"
 #include "formlayout.h"
 #include "module1.h"
@@ -13,6 +14,7 @@
 #include "truecurve.h"
 #include "wavesettings.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -40,6 +42,47 @@ std::unique_ptr<PlotSurface> plotted(const Settings &texts, bool wave1 = true, b
         // Refused part way: the picture holds what was drawn.
     }
     return surface;
+}
+
+// The same plot drawn again with its lines' colours mapped: what a change of
+// the screen's colours makes of it.
+std::unique_ptr<PlotSurface> recoloured(const PlotSurface &original,
+                                        const std::map<ColorWord, ColorWord> &colours)
+{
+    const DisplayList &picture = original.displayList();
+    auto copy = std::make_unique<PlotSurface>(original.logicalSize());
+    const ScaleMap &start = picture.startScale();
+    copy->Scale(start.x1(), start.y1(), start.x2(), start.y2());
+    copy->Cls();
+    copy->setPlotValues(*picture.values());
+    for (const DrawOperation &op : picture.operations()) {
+        switch (op.kind) {
+        case DrawOperation::Kind::Scale:
+            copy->Scale(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case DrawOperation::Kind::Cls:
+            copy->Cls();
+            break;
+        case DrawOperation::Kind::DrawWidth:
+            copy->DrawWidth(op.width);
+            break;
+        case DrawOperation::Kind::PSet:
+            copy->PSet(op.x, op.y);
+            break;
+        case DrawOperation::Kind::Line:
+            copy->Line(op.x, op.y, colours.at(op.colour));
+            break;
+        }
+    }
+    return copy;
+}
+
+QByteArray csvOf(const DisplayList &picture, const PictureLayers &layers)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CsvWriter::write(picture, buffer, layers);
+    return buffer.data();
 }
 
 // --- Colour as colour-blind readers see it ------------------------------------
@@ -217,6 +260,8 @@ private slots:
     void curvesAreThePicturesOwnSamples();
     void curvesStopWhereARefusedPlotStopped();
     void noLayersLeaveTheFigureAsItWas();
+    void seriesAreKnownWithoutTheirScreenColours_data();
+    void seriesAreKnownWithoutTheirScreenColours();
     void trueCurveIsEachColumnsRange_data();
     void trueCurveIsEachColumnsRange();
     void envelopeFollowsItsFormula_data();
@@ -494,6 +539,41 @@ void TestReportRenderer::noLayersLeaveTheFigureAsItWas()
     const auto refused = plotted({"1", "1", "1e307", "1", "0.5"});
     QCOMPARE(rendered(refused->displayList(), {.trueCurve = true}).first,
              ReportRenderer::image(refused->displayList(), {969, 600}));
+}
+
+void TestReportRenderer::seriesAreKnownWithoutTheirScreenColours_data()
+{
+    QTest::addColumn<bool>("wave2");
+    QTest::addColumn<std::vector<ColorWord>>("colours"); // for red, green and white
+
+    QTest::newRow("red and green swapped")
+        << true
+        << std::vector<ColorWord>{Module1::Wave2Colour, Module1::Wave1Colour, Module1::SumColour};
+    QTest::newRow("every line grey")
+        << true
+        << std::vector<ColorWord>{RGB(128, 128, 128), RGB(128, 128, 128), RGB(128, 128, 128)};
+    QTest::newRow("wave 1 alone, in white")
+        << false
+        << std::vector<ColorWord>{Module1::SumColour, Module1::Wave2Colour, Module1::Wave1Colour};
+}
+
+// A plot whose lines came in other colours than the screen's is still its
+// series: the same report figure, legend, true curve and envelope and all,
+// and the same CSV with the true curve's columns.
+void TestReportRenderer::seriesAreKnownWithoutTheirScreenColours()
+{
+    QFETCH(bool, wave2);
+    QFETCH(std::vector<ColorWord>, colours);
+
+    const auto original = plotted({"1", "1", "1.3", "0.5", "0.25"}, true, wave2);
+    const auto copy = recoloured(*original, {{Module1::Wave1Colour, colours[0]},
+                                             {Module1::Wave2Colour, colours[1]},
+                                             {Module1::SumColour, colours[2]}});
+    const PictureLayers layers{.trueCurve = true, .envelope = true};
+    for (const PictureLayers &l : {PictureLayers{}, layers})
+        QCOMPARE(rendered(copy->displayList(), l).first,
+                 rendered(original->displayList(), l).first);
+    QCOMPARE(csvOf(copy->displayList(), layers), csvOf(original->displayList(), layers));
 }
 
 void TestReportRenderer::trueCurveIsEachColumnsRange_data()
