@@ -4,6 +4,7 @@
 #include "numbertext.h"
 #include "pixelgrid.h"
 #include "plotseries.h"
+#include "reportstyle.h"
 #include "ticks.h"
 
 #include <QFont>
@@ -50,13 +51,12 @@ constexpr qreal WaveWidth = 1.6;
 constexpr qreal EnvelopeWidth = 1.0;
 constexpr qreal MarkerWidth = 1.0;
 
-const QColor Ink(0, 0, 0);
-const QColor MarkerBlue(0, 0, 255);
-
 QColor toQColor(ColorWord c)
 {
     return {redOf(c), greenOf(c), blueOf(c)};
 }
+
+const QColor Ink = toQColor(ReportStyle::InkColour);
 
 // Text with superscripts: a number's exponent is a run of its own.
 struct Run
@@ -820,31 +820,33 @@ QPen seriesPen(Series series, qreal scale)
 {
     switch (series) {
     case Series::Wave1:
-        return {toQColor(Wave1Colour), WaveWidth * scale, Qt::SolidLine, Qt::RoundCap,
+        return {toQColor(ReportStyle::Wave1Colour), WaveWidth * scale, Qt::SolidLine, Qt::RoundCap,
                 Qt::RoundJoin};
     case Series::Wave2: {
-        QPen pen(toQColor(Wave2Colour), WaveWidth * scale, Qt::CustomDashLine, Qt::FlatCap,
-                 Qt::RoundJoin);
+        QPen pen(toQColor(ReportStyle::Wave2Colour), WaveWidth * scale, Qt::CustomDashLine,
+                 Qt::FlatCap, Qt::RoundJoin);
         pen.setDashPattern({5, 3}); // in pen widths
         return pen;
     }
     case Series::Sum:
         break;
     }
-    return {toQColor(SumColour), 2 * WaveWidth * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
+    return {toQColor(ReportStyle::SumColour), 2 * WaveWidth * scale, Qt::SolidLine, Qt::RoundCap,
+            Qt::RoundJoin};
 }
 
 QPen envelopePen(qreal scale)
 {
-    QPen pen(toQColor(EnvelopeColour), EnvelopeWidth * scale, Qt::CustomDashLine, Qt::FlatCap,
-             Qt::RoundJoin);
+    QPen pen(toQColor(ReportStyle::EnvelopeColour), EnvelopeWidth * scale, Qt::CustomDashLine,
+             Qt::FlatCap, Qt::RoundJoin);
     pen.setDashPattern({3, 2});
     return pen;
 }
 
 QPen markerPen(qreal scale)
 {
-    return {toQColor(MarkerColour), MarkerWidth * scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin};
+    return {toQColor(ReportStyle::MarkerColour), MarkerWidth * scale, Qt::SolidLine, Qt::FlatCap,
+            Qt::MiterJoin};
 }
 
 void drawCurve(QPainter &painter, const Layout &layout, std::span<const QPointF> points,
@@ -903,7 +905,7 @@ Layout render(QPainter &painter, const DisplayList &picture, const QRectF &targe
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, !options.labelMarkers);
     painter.setRenderHint(QPainter::TextAntialiasing, !options.labelMarkers);
-    painter.fillRect(target, Qt::white);
+    painter.fillRect(target, toQColor(ReportStyle::PaperColour));
 
     const qreal scale = designScale(target.size());
     const Fonts fonts(options.labelMarkers);
@@ -920,7 +922,7 @@ Layout render(QPainter &painter, const DisplayList &picture, const QRectF &targe
         if (!options.labelMarkers)
             return pen;
         QPen marker(pen);
-        marker.setColor(MarkerBlue);
+        marker.setColor(toQColor(ReportStyle::LabelMarkerColour));
         return marker;
     };
     const qreal ratio = columnRatio(painter);

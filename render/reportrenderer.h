@@ -29,20 +29,6 @@ class QPainter;
 // is placed. Needs fonts, and so an application object.
 namespace ReportRenderer {
 
-// From Okabe and Ito's palette for colour-blind readers: blue, vermilion and
-// black stay apart under every common colour blindness and in grey.
-constexpr ColorWord Wave1Colour = RGB(0x00, 0x72, 0xB2);
-constexpr ColorWord Wave2Colour = RGB(0xD5, 0x5E, 0x00);
-constexpr ColorWord SumColour = RGB(0x00, 0x00, 0x00);
-// The envelope in its sky blue, of the palette's other colours the one
-// that stays clearest of those three under every common colour blindness
-// (ΔE2000 20 from the blue under tritanopia, where the bluish green and,
-// under protanopia, the reddish purple come to 12); it is thinner and in
-// shorter dashes besides. The markers in a dark grey, which no colour
-// blindness moves.
-constexpr ColorWord EnvelopeColour = RGB(0x56, 0xB4, 0xE9);
-constexpr ColorWord MarkerColour = RGB(0x55, 0x55, 0x55);
-
 // A report figure's size when none is asked for, in pixels: the plot area's
 // width, and a height that leaves room for the axes and the legend.
 constexpr QSize DefaultSize{969, 600};

@@ -11,6 +11,7 @@
 #include "plotsurface.h"
 #include "reportlayers.h"
 #include "reportrenderer.h"
+#include "reportstyle.h"
 #include "truecurve.h"
 #include "wavesettings.h"
 
@@ -374,9 +375,9 @@ void TestReportRenderer::ticksThinOutOnASmallFigure()
 void TestReportRenderer::coloursStayApartForColourBlindReaders()
 {
     const std::vector<std::pair<QString, ColorWord>> colours{
-        {"wave 1", ReportRenderer::Wave1Colour},      {"wave 2", ReportRenderer::Wave2Colour},
-        {"sum", ReportRenderer::SumColour},           {"page", RGB(255, 255, 255)},
-        {"envelope", ReportRenderer::EnvelopeColour}, {"markers", ReportRenderer::MarkerColour},
+        {"wave 1", ReportStyle::Wave1Colour},      {"wave 2", ReportStyle::Wave2Colour},
+        {"sum", ReportStyle::SumColour},           {"page", ReportStyle::PaperColour},
+        {"envelope", ReportStyle::EnvelopeColour}, {"markers", ReportStyle::MarkerColour},
     };
     constexpr std::size_t Layers = 4; // the first of the layers' colours
     for (const auto &[vision, matrix] : Simulations) {
@@ -395,7 +396,7 @@ void TestReportRenderer::coloursStayApartForColourBlindReaders()
     const auto surface = plotted({"1", "1", "1", "1", "0.5"});
     const QImage image = ReportRenderer::image(surface->displayList(), {969, 600});
     for (const ColorWord colour :
-         {ReportRenderer::Wave1Colour, ReportRenderer::Wave2Colour, ReportRenderer::SumColour}) {
+         {ReportStyle::Wave1Colour, ReportStyle::Wave2Colour, ReportStyle::SumColour}) {
         const QRgb pixel = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -524,9 +525,9 @@ void TestReportRenderer::curvesStopWhereARefusedPlotStopped()
         }
         return false;
     };
-    QVERIFY(columnHas(last / 2, ReportRenderer::Wave2Colour));
-    QVERIFY(!columnHas((last + 10) / 2, ReportRenderer::Wave2Colour));
-    QVERIFY(columnHas((last + 10) / 2, ReportRenderer::Wave1Colour));
+    QVERIFY(columnHas(last / 2, ReportStyle::Wave2Colour));
+    QVERIFY(!columnHas((last + 10) / 2, ReportStyle::Wave2Colour));
+    QVERIFY(columnHas((last + 10) / 2, ReportStyle::Wave1Colour));
 }
 
 // With no layers, or with a true curve that a picture refused part way
@@ -614,7 +615,7 @@ void TestReportRenderer::trueCurveIsEachColumnsRange()
     QVERIFY(curves);
     const std::vector<TrueCurve::Range> &ranges = wave2 ? curves->sum : curves->wave1;
     const auto series = wave2 ? ReportRenderer::Series::Sum : ReportRenderer::Series::Wave1;
-    const ColorWord colour = wave2 ? ReportRenderer::SumColour : ReportRenderer::Wave1Colour;
+    const ColorWord colour = wave2 ? ReportStyle::SumColour : ReportStyle::Wave1Colour;
     const qreal pen = ReportRenderer::seriesPen(series, layout.scale).widthF();
     // Inked: at least three quarters of the way from white to the colour.
     const int fromWhite = 3 * 255 - redOf(colour) - greenOf(colour) - blueOf(colour);
@@ -756,9 +757,9 @@ void TestReportRenderer::markersAreLinesAtTheirTimes()
             int dark = 0;
             for (int dx = -1; dx <= 1; ++dx)
                 dark += darkness(image, x + dx, y);
-            grey += dark >= 0.7 * (255 - qGray(qRgb(redOf(ReportRenderer::MarkerColour),
-                                                    greenOf(ReportRenderer::MarkerColour),
-                                                    blueOf(ReportRenderer::MarkerColour))));
+            grey += dark >= 0.7 * (255 - qGray(qRgb(redOf(ReportStyle::MarkerColour),
+                                                    greenOf(ReportStyle::MarkerColour),
+                                                    blueOf(ReportStyle::MarkerColour))));
         }
         return double(grey) / (to - from);
     };
