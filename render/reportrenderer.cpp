@@ -251,11 +251,12 @@ RichText joined(const std::vector<RichText> &pieces, std::size_t from, std::size
 // Lays the entries out in lines from the top left of `area`, each where it
 // fits on the line, else at the start of the next; an entry too wide for a
 // line of its own goes on as many as it needs, as many pieces to each as
-// fit, under its first. Returns the bottom of the last line.
-qreal layLegend(const std::vector<Entry> &entries, const QRectF &area, const Fonts &fonts,
-                Plan &plan)
+// fit, under its first. The note goes under them all, on lines of its own,
+// as many pieces to each as fit. Returns the bottom of the last line.
+qreal layLegend(const std::vector<Entry> &entries, const std::vector<RichText> &note,
+                const QRectF &area, const Fonts &fonts, Plan &plan)
 {
-    if (entries.empty())
+    if (entries.empty() && note.empty())
         return area.top();
     const qreal lineStep = fonts.lineHeight() * 1.2;
     const qreal indent = SampleLength + SampleGap;
@@ -291,6 +292,16 @@ qreal layLegend(const std::vector<Entry> &entries, const QRectF &area, const Fon
         }
         // The next entry begins a line.
         x = area.right();
+    }
+    for (std::size_t from = 0; from < note.size();) {
+        std::size_t to = from + 1;
+        while (to < note.size() &&
+               area.left() + fonts.width(joined(note, from, to + 1)) <= area.right())
+            ++to;
+        if (from > 0 || !entries.empty())
+            baseline += lineStep;
+        plan.texts.push_back({joined(note, from, to), QPointF(area.left(), baseline)});
+        from = to;
     }
     return baseline + fonts.descent();
 }
@@ -393,7 +404,12 @@ Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts, const O
 {
     const Units units = unitsOf(picture);
     Plan p;
-    const qreal legendBottom = layLegend(legendEntries(picture, options.legend),
+    std::vector<RichText> note;
+    for (const QString &piece : options.note) {
+        note.emplace_back();
+        append(note.back(), piece);
+    }
+    const qreal legendBottom = layLegend(legendEntries(picture, options.legend), note,
                                          QRectF(Pad, Pad, design.width() - 2 * Pad, 0), fonts, p);
     const qreal numberHeight = fonts.numberHeight();
     // Room above the frame for the markers' letters, when there are any.

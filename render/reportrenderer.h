@@ -103,6 +103,9 @@ struct Options
     std::function<ColumnCurves(const Layout &layout, qreal ratio)> columns{};
     std::vector<MarkerLine> markers{};
     std::vector<LegendRow> legend{};
+    // A note under the legend, in pieces that go on lines of their own
+    // where it does not fit on one.
+    QStringList note{};
 };
 
 // Fills the target with white and draws the figure inside it, antialiased.

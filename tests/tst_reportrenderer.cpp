@@ -261,6 +261,8 @@ private slots:
     void curvesAreThePicturesOwnSamples();
     void curvesStopWhereARefusedPlotStopped();
     void noLayersLeaveTheFigureAsItWas();
+    void fastWaveFromItsSamplesHasANote_data();
+    void fastWaveFromItsSamplesHasANote();
     void seriesAreKnownWithoutTheirScreenColours_data();
     void seriesAreKnownWithoutTheirScreenColours();
     void trueCurveIsEachColumnsRange_data();
@@ -306,6 +308,11 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
         for (const auto &[name, size] : {sizes.front(), sizes.back()})
             QTest::addRow("%s, %s", layers, name)
                 << size << QStringList{"1", "1", "1.1", "1", "0.5"} << layerList;
+    // The note under the legend that a wave the samples cannot show aliases.
+    for (const auto &[name, size] : {sizes.front(), sizes.back()})
+        QTest::addRow("21 Hz from its samples, with markers, %s", name)
+            << size << QStringList{"21", "1", "1.1", "1", "0.5"}
+            << PictureLayers{.markers = {{'A', 0.5}, {'B', 10}}};
 }
 
 // Each text drawn in a marker colour of its own and the rest in another, on
@@ -540,6 +547,53 @@ void TestReportRenderer::noLayersLeaveTheFigureAsItWas()
     const auto refused = plotted({"1", "1", "1e307", "1", "0.5"});
     QCOMPARE(rendered(refused->displayList(), {.trueCurve = true}).first,
              ReportRenderer::image(refused->displayList(), {969, 600}));
+}
+
+void TestReportRenderer::fastWaveFromItsSamplesHasANote_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("wave1");
+    QTest::addColumn<bool>("trueCurve");
+    QTest::addColumn<bool>("note");
+
+    QTest::newRow("21 Hz") << QStringList{"21", "1", "1", "1", "0"} << true << false << true;
+    QTest::newRow("wave 2 at exactly 10 Hz")
+        << QStringList{"1", "1", "10", "1", "0"} << true << false << true;
+    QTest::newRow("-10 Hz") << QStringList{"-10", "1", "1", "1", "0"} << true << false << true;
+    QTest::newRow("9.99 Hz") << QStringList{"9.99", "1", "9.99", "1", "0"} << true << false
+                             << false;
+    QTest::newRow("21 Hz, not plotted")
+        << QStringList{"21", "1", "1", "1", "0"} << false << false << false;
+    QTest::newRow("21 Hz as its true curve")
+        << QStringList{"21", "1", "1", "1", "0"} << true << true << false;
+}
+
+// A wave of 10 Hz or more drawn from its samples looks slower than it is:
+// the figure says so under the legend, and only then.
+void TestReportRenderer::fastWaveFromItsSamplesHasANote()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, wave1);
+    QFETCH(bool, trueCurve);
+    QFETCH(bool, note);
+
+    std::vector<QByteArray> bytes;
+    for (const QString &text : settings)
+        bytes.push_back(text.toLatin1());
+    const auto surface = plotted({bytes[0].constData(), bytes[1].constData(), bytes[2].constData(),
+                                  bytes[3].constData(), bytes[4].constData()},
+                                 wave1, true);
+    const PictureLayers layers{.trueCurve = trueCurve};
+    const QImage with = rendered(surface->displayList(), layers).first;
+    ReportRenderer::Options options = ReportLayers::options(surface->displayList(), layers);
+    QCOMPARE(!options.note.isEmpty(), note);
+    options.note.clear();
+    QImage without(969, 600, QImage::Format_RGB32);
+    {
+        QPainter painter(&without);
+        ReportRenderer::render(painter, surface->displayList(), QRectF(0, 0, 969, 600), options);
+    }
+    QCOMPARE(with != without, note);
 }
 
 void TestReportRenderer::seriesAreKnownWithoutTheirScreenColours_data()
