@@ -5,10 +5,13 @@
 #include "csvwriter.h"
 #include "displaylist.h"
 #include "formlayout.h"
+#include "markerletters.h"
 #include "module1.h"
 #include "picturelayers.h"
 #include "ploterror.h"
 #include "plotsurface.h"
+#include "reportdesign.h"
+#include "reportfonts.h"
 #include "reportlayers.h"
 #include "reportrenderer.h"
 #include "reportstyle.h"
@@ -270,6 +273,8 @@ private slots:
     void envelopeFollowsItsFormula_data();
     void envelopeFollowsItsFormula();
     void markersAreLinesAtTheirTimes();
+    void markerLettersStayOnThePageApart_data();
+    void markerLettersStayOnThePageApart();
 };
 
 void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
@@ -635,21 +640,29 @@ void TestReportRenderer::trueCurveIsEachColumnsRange_data()
 {
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<bool>("wave2");
+    QTest::addColumn<qreal>("ratio");
 
-    QTest::newRow("440 and 442 Hz, the sum's beat")
-        << QStringList{"440", "1", "442", "1", "0"} << true;
-    QTest::newRow("21 Hz alone") << QStringList{"21", "1", "1", "1", "0"} << false;
-    QTest::newRow("1 Hz alone, a line") << QStringList{"1", "1", "1", "1", "0"} << false;
+    const std::vector<std::tuple<const char *, QStringList, bool>> waves{
+        {"440 and 442 Hz, the sum's beat", {"440", "1", "442", "1", "0"}, true},
+        {"21 Hz alone", {"21", "1", "1", "1", "0"}, false},
+        {"1 Hz alone, a line", {"1", "1", "1", "1", "0"}, false},
+    };
+    // The fractional ratios put columns across device pixels unevenly.
+    for (const auto &[name, settings, wave2] : waves)
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+            QTest::addRow("%s, ratio %g", name, ratio) << settings << wave2 << ratio;
 }
 
-// The last series drawn, the sum or wave 1 alone, in each pixel column of
-// the frame: its pixels reach at least over the range TrueCurve gives the
-// column nearest, and at most over those of the columns whose blocks touch
-// the pixel, each half a pen beyond, within a pixel.
+// The last series drawn, the sum or wave 1 alone, in each device pixel
+// column of the frame: its pixels reach at least over the range the curve
+// takes over the column nearest, and at most over those of the columns whose
+// blocks touch the pixel, each half a pen beyond, within a pixel. The ranges
+// come from sampling the waves' formula densely over each column.
 void TestReportRenderer::trueCurveIsEachColumnsRange()
 {
     QFETCH(QStringList, settings);
     QFETCH(bool, wave2);
+    QFETCH(qreal, ratio);
 
     std::vector<QByteArray> bytes;
     for (const QString &text : settings)
@@ -658,37 +671,57 @@ void TestReportRenderer::trueCurveIsEachColumnsRange()
                                   bytes[3].constData(), bytes[4].constData()},
                                  true, wave2);
     const DisplayList &picture = surface->displayList();
-    const auto figure = rendered(picture, {.trueCurve = true});
-    const QImage &image = figure.first;
-    const ReportRenderer::Layout &layout = figure.second;
+    QImage image(QSize(969, 600) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    ReportRenderer::Layout layout;
+    {
+        QPainter painter(&image);
+        layout = ReportRenderer::render(painter, picture, QRectF(0, 0, 969, 600),
+                                        ReportLayers::options(picture, {.trueCurve = true}));
+    }
 
-    const QRectF &plot = layout.plot;
-    const auto columns = TrueCurve::Columns::across(Module1::LastX, plot.width(), 1.0);
-    const double pixel = std::fabs(layout.units.y1() - layout.units.y2()) / plot.height();
-    const auto curves = TrueCurve::curvesOf(*picture.values(), columns, pixel);
-    QVERIFY(curves);
-    const std::vector<TrueCurve::Range> &ranges = wave2 ? curves->sum : curves->wave1;
+    const PlotValues &v = *picture.values();
+    const auto curve = [&](double t) {
+        const double one = v.amplitude1 * std::cos(Module1::AngularFactor * v.frequency1 * t);
+        const double two = v.amplitude2 * std::cos(Module1::AngularFactor * v.frequency2 * t +
+                                                   v.phase * Module1::PhaseUnit);
+        return wave2 ? one + two : one;
+    };
+    // Device pixels from here on.
+    const QRectF plot(layout.plot.topLeft() * ratio, layout.plot.size() * ratio);
+    const double seconds = Module1::LastX / plot.width(); // one device column's
+    constexpr int Samples = 400;
+    const auto columnRange = [&](int c) {
+        TrueCurve::Range r{INFINITY, -INFINITY};
+        for (int k = 0; k <= Samples; ++k) {
+            const double value = curve(std::min((c + double(k) / Samples) * seconds, 10.0));
+            r.low = std::min(r.low, value);
+            r.high = std::max(r.high, value);
+        }
+        return r;
+    };
     const auto series = wave2 ? ReportRenderer::Series::Sum : ReportRenderer::Series::Wave1;
     const ColorWord colour = wave2 ? ReportStyle::SumColour : ReportStyle::Wave1Colour;
-    const qreal pen = ReportRenderer::seriesPen(series, layout.scale).widthF();
+    const qreal pen = ReportRenderer::seriesPen(series, layout.scale).widthF() * ratio;
     // Inked: at least three quarters of the way from white to the colour.
     const int fromWhite = 3 * 255 - redOf(colour) - greenOf(colour) - blueOf(colour);
     const auto rowsOf = [&](const TrueCurve::Range &r) {
-        return std::pair{plot.top() + layout.units.toPixel(0, r.high).y() - pen / 2,
-                         plot.top() + layout.units.toPixel(0, r.low).y() + pen / 2};
+        return std::pair{plot.top() + layout.units.toPixel(0, r.high).y() * ratio - pen / 2,
+                         plot.top() + layout.units.toPixel(0, r.low).y() * ratio + pen / 2};
     };
 
     int checked = 0;
-    for (int x = int(std::ceil(plot.left())) + 2; x < int(plot.right()) - 2; ++x) {
-        const auto nearest = std::size_t(std::lround(x - plot.left()));
-        const auto [nearTop, nearBottom] = rowsOf(ranges[nearest]);
+    const int columns = int(std::ceil(plot.width()));
+    for (int x = int(std::ceil(plot.left())) + 3; x < int(plot.right()) - 3; ++x) {
+        const int nearest = std::clamp(int(std::lround(x - plot.left())), 0, columns - 1);
+        const auto [nearTop, nearBottom] = rowsOf(columnRange(nearest));
         double top = nearTop;
         double bottom = nearBottom;
-        for (std::size_t c = nearest - 2; c <= nearest + 2; ++c) {
-            if (std::fabs(plot.left() + double(c) + 0.5 - (x + 0.5)) <
-                0.5 + std::max(pen, 1.0) / 2) {
-                top = std::min(top, rowsOf(ranges[c]).first);
-                bottom = std::max(bottom, rowsOf(ranges[c]).second);
+        for (int c = std::max(0, nearest - 3); c <= std::min(columns - 1, nearest + 3); ++c) {
+            if (std::fabs(plot.left() + c + 0.5 - (x + 0.5)) < 0.5 + std::max(pen, 1.0) / 2) {
+                const auto [cTop, cBottom] = rowsOf(columnRange(c));
+                top = std::min(top, cTop);
+                bottom = std::max(bottom, cBottom);
             }
         }
         if (top < plot.top() + 3 || bottom > plot.bottom() - 3)
@@ -820,6 +853,58 @@ void TestReportRenderer::markersAreLinesAtTheirTimes()
     QVERIFY2(greyAt(2.5) > 0.9, qPrintable(QString::number(greyAt(2.5))));
     QVERIFY2(greyAt(7.25) > 0.9, qPrintable(QString::number(greyAt(7.25))));
     QCOMPARE(greyAt(5), 0.0);
+}
+
+void TestReportRenderer::markerLettersStayOnThePageApart_data()
+{
+    QTest::addColumn<std::vector<qreal>>("lines"); // A's x, then B's
+    QTest::addColumn<qreal>("pageWidth");
+
+    // A frame from 60 to 200 on a page 210 wide: the frame's right edge is
+    // closer to the page's than half a letter and the padding.
+    QTest::newRow("one at the frame's right edge") << std::vector<qreal>{200} << qreal(210);
+    QTest::newRow("both at the frame's right edge") << std::vector<qreal>{200, 200} << qreal(210);
+    QTest::newRow("both at the right edge of a wide page")
+        << std::vector<qreal>{200, 200} << qreal(969);
+    QTest::newRow("B just left of A at the right edge")
+        << std::vector<qreal>{200, 199.5} << qreal(210);
+    QTest::newRow("both at the frame's left edge") << std::vector<qreal>{60, 60} << qreal(210);
+}
+
+// The letters above the frame: each within the page's padding, apart from
+// the other, in the order of their lines, and no further from its line
+// than the page makes it.
+void TestReportRenderer::markerLettersStayOnThePageApart()
+{
+    QFETCH(std::vector<qreal>, lines);
+    QFETCH(qreal, pageWidth);
+
+    const ReportRenderer::Fonts fonts(false);
+    std::vector<std::pair<qreal, char>> named;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        named.emplace_back(lines[i], char('A' + i));
+    const QRectF plot(QPointF(60, 40), QPointF(200, 150));
+    const std::vector<ReportRenderer::PlacedText> letters =
+        ReportRenderer::placeMarkerLetters(named, plot, pageWidth, fonts);
+    QCOMPARE(letters.size(), lines.size());
+    std::vector<std::pair<qreal, qreal>> spans; // left and right, left to right
+    for (const ReportRenderer::PlacedText &letter : letters) {
+        const qreal left = letter.origin.x();
+        const qreal right = left + fonts.width(letter.text);
+        QVERIFY2(
+            left >= ReportRenderer::Pad && right <= pageWidth - ReportRenderer::Pad + 1e-9,
+            qPrintable(
+                QStringLiteral("%1 to %2 on a page of %3").arg(left).arg(right).arg(pageWidth)));
+        QVERIFY(letter.origin.y() < plot.top());
+        spans.emplace_back(left, right);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        QVERIFY(spans[i].first >= spans[i - 1].second + ReportRenderer::LabelGap - 1e-9);
+    // With room on the page, a lone letter is centred on its line.
+    if (lines.size() == 1 && lines[0] + fonts.width({{QStringLiteral("A"), false}}) / 2 <=
+                                 pageWidth - ReportRenderer::Pad)
+        QCOMPARE(letters[0].origin.x() + fonts.width(letters[0].text) / 2, lines[0]);
 }
 
 QTEST_MAIN(TestReportRenderer)
