@@ -37,6 +37,7 @@ std::vector<PlacedText> placeMarkerLetters(const std::vector<std::pair<qreal, ch
     }
     const qreal baseline = plot.top() - LabelGap - fonts.descent();
     std::vector<PlacedText> placed;
+    placed.reserve(letters.size());
     for (const Letter &letter : letters)
         placed.push_back({letter.text, QPointF(letter.left, baseline)});
     return placed;

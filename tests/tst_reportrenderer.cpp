@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -692,7 +693,8 @@ void TestReportRenderer::trueCurveIsEachColumnsRange()
     const double seconds = Module1::LastX / plot.width(); // one device column's
     constexpr int Samples = 400;
     const auto columnRange = [&](int c) {
-        TrueCurve::Range r{INFINITY, -INFINITY};
+        TrueCurve::Range r{std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
         for (int k = 0; k <= Samples; ++k) {
             const double value = curve(std::min((c + double(k) / Samples) * seconds, 10.0));
             r.low = std::min(r.low, value);
