@@ -16,9 +16,8 @@
 
 namespace {
 
-// The columns after x, in order.
-constexpr std::array<ColorWord, 3> ColumnColours{Module1::Wave1Colour, Module1::Wave2Colour,
-                                                 Module1::SumColour};
+// The columns after x, in order, one to each series.
+constexpr std::size_t SeriesColumns = 3;
 
 template <typename Number> void appendNumber(std::string &out, Number value)
 {
@@ -77,12 +76,10 @@ bool write(const DisplayList &list, QIODevice &device, const PictureLayers &laye
                                 layers, device);
     }
     // Each column's series; one drawn again replaces the first.
-    std::array<std::vector<PlotSeries::Point>, ColumnColours.size()> columns;
-    for (PlotSeries &series : seriesOf(list)) {
-        const auto *column = std::find(ColumnColours.begin(), ColumnColours.end(), series.colour);
-        if (column != ColumnColours.end())
-            columns[std::size_t(column - ColumnColours.begin())] = std::move(series.points);
-    }
+    std::array<std::vector<PlotSeries::Point>, SeriesColumns> columns;
+    for (PlotSeries &series : seriesOf(list))
+        if (series.series)
+            columns[std::size_t(*series.series)] = std::move(series.points);
 
     std::size_t rows = 0;
     for (const auto &c : columns)

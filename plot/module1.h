@@ -2,6 +2,7 @@
 
 #include "colorword.h"
 #include "plotconstants.h"
+#include "screenstyle.h"
 
 class PlotSurface;
 class WaveSource;
@@ -20,10 +21,10 @@ constexpr double FastestSampledTruly = 10.0;
 // The lines of a whole series: one to each sample, at x = 0, 0.05, … 9.95.
 constexpr int SeriesLines = 200;
 
-// The colour each series is drawn in, which is how a picture tells them apart.
-constexpr ColorWord Wave1Colour = RGB(255, 0, 0);
-constexpr ColorWord Wave2Colour = RGB(0, 255, 0);
-constexpr ColorWord SumColour = RGB(255, 255, 255);
+// The colour each series is drawn in.
+constexpr ColorWord Wave1Colour = ScreenStyle::Wave1Colour;
+constexpr ColorWord Wave2Colour = ScreenStyle::Wave2Colour;
+constexpr ColorWord SumColour = ScreenStyle::SumColour;
 // The sum's pen is twice as wide as the waves'.
 constexpr int SumDrawWidth = 2;
 

@@ -5,6 +5,7 @@
 #include "pixelgrid.h"
 #include "plotseries.h"
 #include "scalemap.h"
+#include "screenstyle.h"
 
 #include <algorithm>
 #include <array>
@@ -92,18 +93,18 @@ std::optional<PlotValues> wholePlotOf(const DisplayList &picture)
     const auto &values = picture.values();
     if (!values || !picture.wasErased())
         return std::nullopt;
-    std::vector<ColorWord> expected;
+    std::vector<Series> expected;
     if (values->wave1)
-        expected.push_back(Module1::Wave1Colour);
+        expected.push_back(Series::Wave1);
     if (values->wave2)
-        expected.push_back(Module1::Wave2Colour);
+        expected.push_back(Series::Wave2);
     if (values->wave1 && values->wave2)
-        expected.push_back(Module1::SumColour);
+        expected.push_back(Series::Sum);
     const std::vector<PlotSeries> series = seriesOf(picture);
     if (series.size() != expected.size())
         return std::nullopt;
     for (std::size_t i = 0; i < series.size(); ++i)
-        if (series[i].colour != expected[i] ||
+        if (series[i].series != expected[i] ||
             series[i].points.size() != std::size_t(Module1::SeriesLines))
             return std::nullopt;
     const ScaleMap &scale = picture.scale();
@@ -147,8 +148,8 @@ std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSi
     }
     if (curves)
         for (const double sign : {1.0, -1.0})
-            addColumns(items, curves->envelope, sign, EnvelopeColour, 1, picture.scale(),
-                       logicalSize, ratio, true);
+            addColumns(items, curves->envelope, sign, ScreenStyle::EnvelopeColour, 1,
+                       picture.scale(), logicalSize, ratio, true);
     if (!layers.markers.empty()) {
         std::vector<PaintItem> marks = markerItems(picture, logicalSize, ratio, layers.markers);
         items.insert(items.end(), std::make_move_iterator(marks.begin()),
@@ -174,7 +175,7 @@ std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSiz
         if (!(x >= 0.0 && x < logicalSize.width()))
             continue;
         const int column = static_cast<int>(std::floor(x * ratio));
-        items.emplace_back(PaintDot{MarkerColour, QRect(column, 0, pen, height)});
+        items.emplace_back(PaintDot{ScreenStyle::MarkerColour, QRect(column, 0, pen, height)});
         if (marker.name != 'A' && marker.name != 'B')
             continue;
         // The letter's pixels as the pen's blocks, two pixels right of the
@@ -197,9 +198,9 @@ std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSiz
             for (std::size_t from = bits.find('X'); from != std::string_view::npos;
                  from = bits.find('X', from)) {
                 const std::size_t to = std::min(bits.find(' ', from), bits.size());
-                items.emplace_back(
-                    PaintDot{MarkerColour, QRect(left + int(from) * pen, top + row * pen,
-                                                 int(to - from) * pen, pen)});
+                items.emplace_back(PaintDot{
+                    ScreenStyle::MarkerColour,
+                    QRect(left + int(from) * pen, top + row * pen, int(to - from) * pen, pen)});
                 from = to;
             }
         }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "colorword.h"
 #include "paintitems.h"
 #include "plotvalues.h"
 #include "truecurve.h"
@@ -36,11 +35,6 @@ struct PictureLayers
 
     bool operator==(const PictureLayers &) const = default;
 };
-
-// The envelope's and the markers' own colours, apart from the three series'
-// and the readout's.
-constexpr ColorWord EnvelopeColour = RGB(0, 160, 255);
-constexpr ColorWord MarkerColour = RGB(255, 0, 255);
 
 // The values of the plot the picture holds, when it holds all of it: every
 // series its values ask for, each drawn whole, on the plot's scale. A plot

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "colorword.h"
+#include "series.h"
+
+#include <optional>
 
 #include <vector>
 
@@ -18,10 +21,12 @@ struct PlotSeries
     };
 
     ColorWord colour = 0;
+    // Which of the plot's series it is, as the picture knows it.
+    std::optional<Series> series;
     std::vector<Point> points;
 };
 
 // The curves of a picture in the order they were drawn; a PSet or a change
-// of colour begins the next. A curve cut short by a refused plot is as far
+// of colour or series begins the next. A curve cut short by a refused plot is as far
 // as it was drawn.
 std::vector<PlotSeries> seriesOf(const DisplayList &picture);

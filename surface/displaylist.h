@@ -4,6 +4,7 @@
 #include "drawoperation.h"
 #include "plotvalues.h"
 #include "scalemap.h"
+#include "series.h"
 
 #include <optional>
 #include <vector>
@@ -13,7 +14,9 @@
 // operation accepted after it, in order, with its exact arguments. Cls
 // empties it, so one plot's worth (at most 605 operations) is all it keeps.
 // The screen, the files and the accessible description all read it, and the
-// renderer draws it on any device.
+// renderer draws it on any device. It knows which series each line belongs
+// to from the values the plot said it draws and the order it draws them,
+// each series begun with a PSet: never from the lines' colours.
 class DisplayList
 {
 public:
@@ -32,10 +35,13 @@ public:
     const ScaleMap &scale() const { return m_current; }
     bool wasErased() const { return m_erased; }
     const std::vector<DrawOperation> &operations() const { return m_operations; }
+    // The series of operation `index` when it is a Line of one; none for a
+    // Line of a picture no plot said it draws.
+    std::optional<Series> seriesOf(std::size_t index) const { return m_series[index]; }
 
     // What the plot drawn since the erase was drawn from, once it says so.
     const std::optional<PlotValues> &values() const { return m_values; }
-    void setValues(const PlotValues &values) { m_values = values; }
+    void setValues(const PlotValues &values);
     // A curve is drawn: a plot's values and at least one of its lines. What
     // has none (nothing drawn yet, or a Plot refused before its first line)
     // is nothing to save, copy, print or play.
@@ -54,4 +60,8 @@ private:
     ColorWord m_foreColour;
     std::vector<DrawOperation> m_operations;
     std::optional<PlotValues> m_values;
+    std::vector<std::optional<Series>> m_series; // one to each operation
+    std::vector<Series> m_coming;                // the series the values ask for
+    std::size_t m_begun = 0;                     // of m_coming, by the PSets so far
+    std::optional<Series> m_drawing;
 };

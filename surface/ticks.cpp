@@ -66,12 +66,16 @@ Axis coarser(const Axis &axis, double from, double to)
 
 std::vector<NumberText> labels(const Axis &axis)
 {
+    // By the tick's decade, counted in its digits: exact at 10^7 and
+    // 0.0001 themselves, where a power worked out in floating point may
+    // fall either side.
     const auto inPlainRange = [](const Decimal &tick) {
         if (tick.digits == 0)
             return true;
-        const long double magnitude = std::fabs(tick.value());
-        return magnitude >= power(NumberTexts::PlainFrom) &&
-               magnitude < power(NumberTexts::PlainTo + 1);
+        int decade = tick.exponent;
+        for (long long d = tick.digits < 0 ? -(tick.digits / 10) : tick.digits / 10; d > 0; d /= 10)
+            ++decade;
+        return decade >= NumberTexts::PlainFrom && decade <= NumberTexts::PlainTo;
     };
     const bool plain = std::all_of(axis.ticks.begin(), axis.ticks.end(), inPlainRange);
     const int decimals = std::max(0, -axis.step.exponent);

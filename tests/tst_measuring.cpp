@@ -13,6 +13,7 @@
 #include "plotmenu.h"
 #include "pointerwatch.h"
 #include "saveservice.h"
+#include "screenstyle.h"
 #include "singletext.h"
 #include "truecurve.h"
 #include "wavedocument.h"
@@ -477,7 +478,8 @@ void TestMeasuring::markerLettersReadOverTheSum()
     const double b = a + pixelTime();
     const QImage image = PictureRenderer::image(m_form->document().picture(), Size, 1.0,
                                                 {.markers = {{'A', a}, {'B', b}}});
-    const QColor magenta(redOf(MarkerColour), greenOf(MarkerColour), blueOf(MarkerColour));
+    const QColor magenta(redOf(ScreenStyle::MarkerColour), greenOf(ScreenStyle::MarkerColour),
+                         blueOf(ScreenStyle::MarkerColour));
     const auto columnOf = [this](double time) {
         return int(m_form->document().picture().scale().toPixel(time, 0).x());
     };

@@ -9,6 +9,7 @@
 #include "ploterror.h"
 #include "plotsurface.h"
 #include "programrun.h"
+#include "reportstyle.h"
 #include "wavesettings.h"
 
 #include <QBuffer>
@@ -180,10 +181,9 @@ QRgb rgb(ColorWord c)
     return qRgb(redOf(c), greenOf(c), blueOf(c));
 }
 
-const std::vector<QRgb> ReportInks{rgb(ReportRenderer::Wave1Colour),
-                                   rgb(ReportRenderer::Wave2Colour), rgb(ReportRenderer::SumColour),
-                                   rgb(ReportRenderer::EnvelopeColour),
-                                   rgb(ReportRenderer::MarkerColour)};
+const std::vector<QRgb> ReportInks{rgb(ReportStyle::Wave1Colour), rgb(ReportStyle::Wave2Colour),
+                                   rgb(ReportStyle::SumColour), rgb(ReportStyle::EnvelopeColour),
+                                   rgb(ReportStyle::MarkerColour)};
 const std::vector<QRgb> ScreenInks{qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 255)};
 
 QStringList textLines(const QByteArray &text)

@@ -2,23 +2,30 @@
 // the colours it uses as colour-blind readers see them, its line styles in
 // grey, that its curves are the picture's own samples, and its layers: the
 // true curve, the envelope and the markers.
+#include "csvwriter.h"
 #include "displaylist.h"
 #include "formlayout.h"
+#include "markerletters.h"
 #include "module1.h"
 #include "picturelayers.h"
 #include "ploterror.h"
 #include "plotsurface.h"
+#include "reportdesign.h"
+#include "reportfonts.h"
 #include "reportlayers.h"
 #include "reportrenderer.h"
+#include "reportstyle.h"
 #include "truecurve.h"
 #include "wavesettings.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -40,6 +47,47 @@ std::unique_ptr<PlotSurface> plotted(const Settings &texts, bool wave1 = true, b
         // Refused part way: the picture holds what was drawn.
     }
     return surface;
+}
+
+// The same plot drawn again with its lines' colours mapped: what a change of
+// the screen's colours makes of it.
+std::unique_ptr<PlotSurface> recoloured(const PlotSurface &original,
+                                        const std::map<ColorWord, ColorWord> &colours)
+{
+    const DisplayList &picture = original.displayList();
+    auto copy = std::make_unique<PlotSurface>(original.logicalSize());
+    const ScaleMap &start = picture.startScale();
+    copy->Scale(start.x1(), start.y1(), start.x2(), start.y2());
+    copy->Cls();
+    copy->setPlotValues(*picture.values());
+    for (const DrawOperation &op : picture.operations()) {
+        switch (op.kind) {
+        case DrawOperation::Kind::Scale:
+            copy->Scale(op.x1, op.y1, op.x2, op.y2);
+            break;
+        case DrawOperation::Kind::Cls:
+            copy->Cls();
+            break;
+        case DrawOperation::Kind::DrawWidth:
+            copy->DrawWidth(op.width);
+            break;
+        case DrawOperation::Kind::PSet:
+            copy->PSet(op.x, op.y);
+            break;
+        case DrawOperation::Kind::Line:
+            copy->Line(op.x, op.y, colours.at(op.colour));
+            break;
+        }
+    }
+    return copy;
+}
+
+QByteArray csvOf(const DisplayList &picture, const PictureLayers &layers)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    CsvWriter::write(picture, buffer, layers);
+    return buffer.data();
 }
 
 // --- Colour as colour-blind readers see it ------------------------------------
@@ -217,11 +265,17 @@ private slots:
     void curvesAreThePicturesOwnSamples();
     void curvesStopWhereARefusedPlotStopped();
     void noLayersLeaveTheFigureAsItWas();
+    void fastWaveFromItsSamplesHasANote_data();
+    void fastWaveFromItsSamplesHasANote();
+    void seriesAreKnownWithoutTheirScreenColours_data();
+    void seriesAreKnownWithoutTheirScreenColours();
     void trueCurveIsEachColumnsRange_data();
     void trueCurveIsEachColumnsRange();
     void envelopeFollowsItsFormula_data();
     void envelopeFollowsItsFormula();
     void markersAreLinesAtTheirTimes();
+    void markerLettersStayOnThePageApart_data();
+    void markerLettersStayOnThePageApart();
 };
 
 void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
@@ -260,6 +314,11 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
         for (const auto &[name, size] : {sizes.front(), sizes.back()})
             QTest::addRow("%s, %s", layers, name)
                 << size << QStringList{"1", "1", "1.1", "1", "0.5"} << layerList;
+    // The note under the legend that a wave the samples cannot show aliases.
+    for (const auto &[name, size] : {sizes.front(), sizes.back()})
+        QTest::addRow("21 Hz from its samples, with markers, %s", name)
+            << size << QStringList{"21", "1", "1.1", "1", "0.5"}
+            << PictureLayers{.markers = {{'A', 0.5}, {'B', 10}}};
 }
 
 // Each text drawn in a marker colour of its own and the rest in another, on
@@ -329,9 +388,9 @@ void TestReportRenderer::ticksThinOutOnASmallFigure()
 void TestReportRenderer::coloursStayApartForColourBlindReaders()
 {
     const std::vector<std::pair<QString, ColorWord>> colours{
-        {"wave 1", ReportRenderer::Wave1Colour},      {"wave 2", ReportRenderer::Wave2Colour},
-        {"sum", ReportRenderer::SumColour},           {"page", RGB(255, 255, 255)},
-        {"envelope", ReportRenderer::EnvelopeColour}, {"markers", ReportRenderer::MarkerColour},
+        {"wave 1", ReportStyle::Wave1Colour},      {"wave 2", ReportStyle::Wave2Colour},
+        {"sum", ReportStyle::SumColour},           {"page", ReportStyle::PaperColour},
+        {"envelope", ReportStyle::EnvelopeColour}, {"markers", ReportStyle::MarkerColour},
     };
     constexpr std::size_t Layers = 4; // the first of the layers' colours
     for (const auto &[vision, matrix] : Simulations) {
@@ -350,7 +409,7 @@ void TestReportRenderer::coloursStayApartForColourBlindReaders()
     const auto surface = plotted({"1", "1", "1", "1", "0.5"});
     const QImage image = ReportRenderer::image(surface->displayList(), {969, 600});
     for (const ColorWord colour :
-         {ReportRenderer::Wave1Colour, ReportRenderer::Wave2Colour, ReportRenderer::SumColour}) {
+         {ReportStyle::Wave1Colour, ReportStyle::Wave2Colour, ReportStyle::SumColour}) {
         const QRgb pixel = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
         int count = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -479,9 +538,9 @@ void TestReportRenderer::curvesStopWhereARefusedPlotStopped()
         }
         return false;
     };
-    QVERIFY(columnHas(last / 2, ReportRenderer::Wave2Colour));
-    QVERIFY(!columnHas((last + 10) / 2, ReportRenderer::Wave2Colour));
-    QVERIFY(columnHas((last + 10) / 2, ReportRenderer::Wave1Colour));
+    QVERIFY(columnHas(last / 2, ReportStyle::Wave2Colour));
+    QVERIFY(!columnHas((last + 10) / 2, ReportStyle::Wave2Colour));
+    QVERIFY(columnHas((last + 10) / 2, ReportStyle::Wave1Colour));
 }
 
 // With no layers, or with a true curve that a picture refused part way
@@ -496,25 +555,115 @@ void TestReportRenderer::noLayersLeaveTheFigureAsItWas()
              ReportRenderer::image(refused->displayList(), {969, 600}));
 }
 
+void TestReportRenderer::fastWaveFromItsSamplesHasANote_data()
+{
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<bool>("wave1");
+    QTest::addColumn<bool>("trueCurve");
+    QTest::addColumn<bool>("note");
+
+    QTest::newRow("21 Hz") << QStringList{"21", "1", "1", "1", "0"} << true << false << true;
+    QTest::newRow("wave 2 at exactly 10 Hz")
+        << QStringList{"1", "1", "10", "1", "0"} << true << false << true;
+    QTest::newRow("-10 Hz") << QStringList{"-10", "1", "1", "1", "0"} << true << false << true;
+    QTest::newRow("9.99 Hz") << QStringList{"9.99", "1", "9.99", "1", "0"} << true << false
+                             << false;
+    QTest::newRow("21 Hz, not plotted")
+        << QStringList{"21", "1", "1", "1", "0"} << false << false << false;
+    QTest::newRow("21 Hz as its true curve")
+        << QStringList{"21", "1", "1", "1", "0"} << true << true << false;
+}
+
+// A wave of 10 Hz or more drawn from its samples looks slower than it is:
+// the figure says so under the legend, and only then.
+void TestReportRenderer::fastWaveFromItsSamplesHasANote()
+{
+    QFETCH(QStringList, settings);
+    QFETCH(bool, wave1);
+    QFETCH(bool, trueCurve);
+    QFETCH(bool, note);
+
+    std::vector<QByteArray> bytes;
+    for (const QString &text : settings)
+        bytes.push_back(text.toLatin1());
+    const auto surface = plotted({bytes[0].constData(), bytes[1].constData(), bytes[2].constData(),
+                                  bytes[3].constData(), bytes[4].constData()},
+                                 wave1, true);
+    const PictureLayers layers{.trueCurve = trueCurve};
+    const QImage with = rendered(surface->displayList(), layers).first;
+    ReportRenderer::Options options = ReportLayers::options(surface->displayList(), layers);
+    QCOMPARE(!options.note.isEmpty(), note);
+    options.note.clear();
+    QImage without(969, 600, QImage::Format_RGB32);
+    {
+        QPainter painter(&without);
+        ReportRenderer::render(painter, surface->displayList(), QRectF(0, 0, 969, 600), options);
+    }
+    QCOMPARE(with != without, note);
+}
+
+void TestReportRenderer::seriesAreKnownWithoutTheirScreenColours_data()
+{
+    QTest::addColumn<bool>("wave2");
+    QTest::addColumn<std::vector<ColorWord>>("colours"); // for red, green and white
+
+    QTest::newRow("red and green swapped")
+        << true
+        << std::vector<ColorWord>{Module1::Wave2Colour, Module1::Wave1Colour, Module1::SumColour};
+    QTest::newRow("every line grey")
+        << true
+        << std::vector<ColorWord>{RGB(128, 128, 128), RGB(128, 128, 128), RGB(128, 128, 128)};
+    QTest::newRow("wave 1 alone, in white")
+        << false
+        << std::vector<ColorWord>{Module1::SumColour, Module1::Wave2Colour, Module1::Wave1Colour};
+}
+
+// A plot whose lines came in other colours than the screen's is still its
+// series: the same report figure, legend, true curve and envelope and all,
+// and the same CSV with the true curve's columns.
+void TestReportRenderer::seriesAreKnownWithoutTheirScreenColours()
+{
+    QFETCH(bool, wave2);
+    QFETCH(std::vector<ColorWord>, colours);
+
+    const auto original = plotted({"1", "1", "1.3", "0.5", "0.25"}, true, wave2);
+    const auto copy = recoloured(*original, {{Module1::Wave1Colour, colours[0]},
+                                             {Module1::Wave2Colour, colours[1]},
+                                             {Module1::SumColour, colours[2]}});
+    const PictureLayers layers{.trueCurve = true, .envelope = true};
+    for (const PictureLayers &l : {PictureLayers{}, layers})
+        QCOMPARE(rendered(copy->displayList(), l).first,
+                 rendered(original->displayList(), l).first);
+    QCOMPARE(csvOf(copy->displayList(), layers), csvOf(original->displayList(), layers));
+}
+
 void TestReportRenderer::trueCurveIsEachColumnsRange_data()
 {
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<bool>("wave2");
+    QTest::addColumn<qreal>("ratio");
 
-    QTest::newRow("440 and 442 Hz, the sum's beat")
-        << QStringList{"440", "1", "442", "1", "0"} << true;
-    QTest::newRow("21 Hz alone") << QStringList{"21", "1", "1", "1", "0"} << false;
-    QTest::newRow("1 Hz alone, a line") << QStringList{"1", "1", "1", "1", "0"} << false;
+    const std::vector<std::tuple<const char *, QStringList, bool>> waves{
+        {"440 and 442 Hz, the sum's beat", {"440", "1", "442", "1", "0"}, true},
+        {"21 Hz alone", {"21", "1", "1", "1", "0"}, false},
+        {"1 Hz alone, a line", {"1", "1", "1", "1", "0"}, false},
+    };
+    // The fractional ratios put columns across device pixels unevenly.
+    for (const auto &[name, settings, wave2] : waves)
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+            QTest::addRow("%s, ratio %g", name, ratio) << settings << wave2 << ratio;
 }
 
-// The last series drawn, the sum or wave 1 alone, in each pixel column of
-// the frame: its pixels reach at least over the range TrueCurve gives the
-// column nearest, and at most over those of the columns whose blocks touch
-// the pixel, each half a pen beyond, within a pixel.
+// The last series drawn, the sum or wave 1 alone, in each device pixel
+// column of the frame: its pixels reach at least over the range the curve
+// takes over the column nearest, and at most over those of the columns whose
+// blocks touch the pixel, each half a pen beyond, within a pixel. The ranges
+// come from sampling the waves' formula densely over each column.
 void TestReportRenderer::trueCurveIsEachColumnsRange()
 {
     QFETCH(QStringList, settings);
     QFETCH(bool, wave2);
+    QFETCH(qreal, ratio);
 
     std::vector<QByteArray> bytes;
     for (const QString &text : settings)
@@ -523,37 +672,58 @@ void TestReportRenderer::trueCurveIsEachColumnsRange()
                                   bytes[3].constData(), bytes[4].constData()},
                                  true, wave2);
     const DisplayList &picture = surface->displayList();
-    const auto figure = rendered(picture, {.trueCurve = true});
-    const QImage &image = figure.first;
-    const ReportRenderer::Layout &layout = figure.second;
+    QImage image(QSize(969, 600) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    ReportRenderer::Layout layout;
+    {
+        QPainter painter(&image);
+        layout = ReportRenderer::render(painter, picture, QRectF(0, 0, 969, 600),
+                                        ReportLayers::options(picture, {.trueCurve = true}));
+    }
 
-    const QRectF &plot = layout.plot;
-    const auto columns = TrueCurve::Columns::across(Module1::LastX, plot.width(), 1.0);
-    const double pixel = std::fabs(layout.units.y1() - layout.units.y2()) / plot.height();
-    const auto curves = TrueCurve::curvesOf(*picture.values(), columns, pixel);
-    QVERIFY(curves);
-    const std::vector<TrueCurve::Range> &ranges = wave2 ? curves->sum : curves->wave1;
+    const PlotValues &v = *picture.values();
+    const auto curve = [&](double t) {
+        const double one = v.amplitude1 * std::cos(Module1::AngularFactor * v.frequency1 * t);
+        const double two = v.amplitude2 * std::cos(Module1::AngularFactor * v.frequency2 * t +
+                                                   v.phase * Module1::PhaseUnit);
+        return wave2 ? one + two : one;
+    };
+    // Device pixels from here on.
+    const QRectF plot(layout.plot.topLeft() * ratio, layout.plot.size() * ratio);
+    const double seconds = Module1::LastX / plot.width(); // one device column's
+    constexpr int Samples = 400;
+    const auto columnRange = [&](int c) {
+        TrueCurve::Range r{std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity()};
+        for (int k = 0; k <= Samples; ++k) {
+            const double value = curve(std::min((c + double(k) / Samples) * seconds, 10.0));
+            r.low = std::min(r.low, value);
+            r.high = std::max(r.high, value);
+        }
+        return r;
+    };
     const auto series = wave2 ? ReportRenderer::Series::Sum : ReportRenderer::Series::Wave1;
-    const ColorWord colour = wave2 ? ReportRenderer::SumColour : ReportRenderer::Wave1Colour;
-    const qreal pen = ReportRenderer::seriesPen(series, layout.scale).widthF();
+    const ColorWord colour = wave2 ? ReportStyle::SumColour : ReportStyle::Wave1Colour;
+    const qreal pen = ReportRenderer::seriesPen(series, layout.scale).widthF() * ratio;
     // Inked: at least three quarters of the way from white to the colour.
     const int fromWhite = 3 * 255 - redOf(colour) - greenOf(colour) - blueOf(colour);
     const auto rowsOf = [&](const TrueCurve::Range &r) {
-        return std::pair{plot.top() + layout.units.toPixel(0, r.high).y() - pen / 2,
-                         plot.top() + layout.units.toPixel(0, r.low).y() + pen / 2};
+        return std::pair{plot.top() + layout.units.toPixel(0, r.high).y() * ratio - pen / 2,
+                         plot.top() + layout.units.toPixel(0, r.low).y() * ratio + pen / 2};
     };
 
     int checked = 0;
-    for (int x = int(std::ceil(plot.left())) + 2; x < int(plot.right()) - 2; ++x) {
-        const auto nearest = std::size_t(std::lround(x - plot.left()));
-        const auto [nearTop, nearBottom] = rowsOf(ranges[nearest]);
+    const int columns = int(std::ceil(plot.width()));
+    for (int x = int(std::ceil(plot.left())) + 3; x < int(plot.right()) - 3; ++x) {
+        const int nearest = std::clamp(int(std::lround(x - plot.left())), 0, columns - 1);
+        const auto [nearTop, nearBottom] = rowsOf(columnRange(nearest));
         double top = nearTop;
         double bottom = nearBottom;
-        for (std::size_t c = nearest - 2; c <= nearest + 2; ++c) {
-            if (std::fabs(plot.left() + double(c) + 0.5 - (x + 0.5)) <
-                0.5 + std::max(pen, 1.0) / 2) {
-                top = std::min(top, rowsOf(ranges[c]).first);
-                bottom = std::max(bottom, rowsOf(ranges[c]).second);
+        for (int c = std::max(0, nearest - 3); c <= std::min(columns - 1, nearest + 3); ++c) {
+            if (std::fabs(plot.left() + c + 0.5 - (x + 0.5)) < 0.5 + std::max(pen, 1.0) / 2) {
+                const auto [cTop, cBottom] = rowsOf(columnRange(c));
+                top = std::min(top, cTop);
+                bottom = std::max(bottom, cBottom);
             }
         }
         if (top < plot.top() + 3 || bottom > plot.bottom() - 3)
@@ -676,15 +846,67 @@ void TestReportRenderer::markersAreLinesAtTheirTimes()
             int dark = 0;
             for (int dx = -1; dx <= 1; ++dx)
                 dark += darkness(image, x + dx, y);
-            grey += dark >= 0.7 * (255 - qGray(qRgb(redOf(ReportRenderer::MarkerColour),
-                                                    greenOf(ReportRenderer::MarkerColour),
-                                                    blueOf(ReportRenderer::MarkerColour))));
+            grey += dark >= 0.7 * (255 - qGray(qRgb(redOf(ReportStyle::MarkerColour),
+                                                    greenOf(ReportStyle::MarkerColour),
+                                                    blueOf(ReportStyle::MarkerColour))));
         }
         return double(grey) / (to - from);
     };
     QVERIFY2(greyAt(2.5) > 0.9, qPrintable(QString::number(greyAt(2.5))));
     QVERIFY2(greyAt(7.25) > 0.9, qPrintable(QString::number(greyAt(7.25))));
     QCOMPARE(greyAt(5), 0.0);
+}
+
+void TestReportRenderer::markerLettersStayOnThePageApart_data()
+{
+    QTest::addColumn<std::vector<qreal>>("lines"); // A's x, then B's
+    QTest::addColumn<qreal>("pageWidth");
+
+    // A frame from 60 to 200 on a page 210 wide: the frame's right edge is
+    // closer to the page's than half a letter and the padding.
+    QTest::newRow("one at the frame's right edge") << std::vector<qreal>{200} << qreal(210);
+    QTest::newRow("both at the frame's right edge") << std::vector<qreal>{200, 200} << qreal(210);
+    QTest::newRow("both at the right edge of a wide page")
+        << std::vector<qreal>{200, 200} << qreal(969);
+    QTest::newRow("B just left of A at the right edge")
+        << std::vector<qreal>{200, 199.5} << qreal(210);
+    QTest::newRow("both at the frame's left edge") << std::vector<qreal>{60, 60} << qreal(210);
+}
+
+// The letters above the frame: each within the page's padding, apart from
+// the other, in the order of their lines, and no further from its line
+// than the page makes it.
+void TestReportRenderer::markerLettersStayOnThePageApart()
+{
+    QFETCH(std::vector<qreal>, lines);
+    QFETCH(qreal, pageWidth);
+
+    const ReportRenderer::Fonts fonts(false);
+    std::vector<std::pair<qreal, char>> named;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        named.emplace_back(lines[i], char('A' + i));
+    const QRectF plot(QPointF(60, 40), QPointF(200, 150));
+    const std::vector<ReportRenderer::PlacedText> letters =
+        ReportRenderer::placeMarkerLetters(named, plot, pageWidth, fonts);
+    QCOMPARE(letters.size(), lines.size());
+    std::vector<std::pair<qreal, qreal>> spans; // left and right, left to right
+    for (const ReportRenderer::PlacedText &letter : letters) {
+        const qreal left = letter.origin.x();
+        const qreal right = left + fonts.width(letter.text);
+        QVERIFY2(
+            left >= ReportRenderer::Pad && right <= pageWidth - ReportRenderer::Pad + 1e-9,
+            qPrintable(
+                QStringLiteral("%1 to %2 on a page of %3").arg(left).arg(right).arg(pageWidth)));
+        QVERIFY(letter.origin.y() < plot.top());
+        spans.emplace_back(left, right);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        QVERIFY(spans[i].first >= spans[i - 1].second + ReportRenderer::LabelGap - 1e-9);
+    // With room on the page, a lone letter is centred on its line.
+    if (lines.size() == 1 && lines[0] + fonts.width({{QStringLiteral("A"), false}}) / 2 <=
+                                 pageWidth - ReportRenderer::Pad)
+        QCOMPARE(letters[0].origin.x() + fonts.width(letters[0].text) / 2, lines[0]);
 }
 
 QTEST_MAIN(TestReportRenderer)

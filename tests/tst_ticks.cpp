@@ -69,7 +69,11 @@ void TestTicks::niceTicks_data()
         << 3e-4 << -3e-4 << 4 << minus({"-0.0002", "0.0000", "0.0002"});
     QTest::newRow("below 0.0001 in exponent form")
         << 1.1e-4 << -1.1e-4 << 5 << minus({"-1×10^-4", "-5×10^-5", "0", "5×10^-5", "1×10^-4"});
+    QTest::newRow("ticks of exactly 0.0001 are plain")
+        << 1e-4 << -1e-4 << 3 << minus({"-0.0001", "0.0000", "0.0001"});
     QTest::newRow("plain up to 9999999") << 5e6 << -5e6 << 3 << minus({"-5000000", "0", "5000000"});
+    QTest::newRow("ticks of exactly 10000000 in exponent form")
+        << 1e7 << -1e7 << 3 << minus({"-1×10^7", "0", "1×10^7"});
     QTest::newRow("from 10000000 in exponent form")
         << 2.2e7 << -2.2e7 << 5 << minus({"-2×10^7", "-1×10^7", "0", "1×10^7", "2×10^7"});
     QTest::newRow("tiny: 2e-300") << 2e-300 << -2e-300 << 5

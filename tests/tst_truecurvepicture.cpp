@@ -10,6 +10,7 @@
 #include "pixelgrid.h"
 #include "ploterror.h"
 #include "rasterpicture.h"
+#include "screenstyle.h"
 #include "svgwriter.h"
 #include "truecurve.h"
 #include "wavesettings.h"
@@ -32,7 +33,8 @@ const PictureLayers Both{.trueCurve = true, .envelope = true};
 
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb Red = qRgb(255, 0, 0);
-const QRgb Azure = qRgb(redOf(EnvelopeColour), greenOf(EnvelopeColour), blueOf(EnvelopeColour));
+const QRgb Azure = qRgb(redOf(ScreenStyle::EnvelopeColour), greenOf(ScreenStyle::EnvelopeColour),
+                        blueOf(ScreenStyle::EnvelopeColour));
 
 bool lit(const QImage &image, int x, int y)
 {

@@ -25,17 +25,18 @@ QString tr(const char *text)
 QString curveName(const PlotSeries &s)
 {
     const bool whole = s.points.size() >= std::size_t(Module1::SeriesLines);
-    switch (s.colour) {
-    case Module1::Wave1Colour:
-        return whole ? tr("wave 1 in red") : tr("part of wave 1 in red");
-    case Module1::Wave2Colour:
-        return whole ? tr("wave 2 in green") : tr("part of wave 2 in green");
-    case Module1::SumColour:
-        return whole ? tr("their sum in white") : tr("part of their sum in white");
-    default:
+    if (!s.series)
         return tr("a curve in the colour %1")
             .arg(QColor(redOf(s.colour), greenOf(s.colour), blueOf(s.colour)).name());
+    switch (*s.series) {
+    case Series::Wave1:
+        return whole ? tr("wave 1 in red") : tr("part of wave 1 in red");
+    case Series::Wave2:
+        return whole ? tr("wave 2 in green") : tr("part of wave 2 in green");
+    case Series::Sum:
+        break;
     }
+    return whole ? tr("their sum in white") : tr("part of their sum in white");
 }
 
 QString number(double value)

@@ -6,6 +6,8 @@
 #include "plotmessage.h"
 #include "truecurve.h"
 
+#include <cmath>
+
 namespace ReportLayers {
 
 namespace {
@@ -37,6 +39,17 @@ ReportRenderer::Options options(const DisplayList &picture, const PictureLayers 
             return ReportRenderer::ColumnCurves{spansOf(curves->wave1), spansOf(curves->wave2),
                                                 spansOf(curves->sum), spansOf(curves->envelope)};
         };
+    }
+    // A wave the samples cannot show comes out as a slower one under its
+    // own legend: the figure says so itself.
+    if (const auto &values = picture.values(); values && !layers.trueCurve) {
+        const auto fast = [](bool plotted, double frequency) {
+            return plotted && std::fabs(frequency) >= Module1::FastestSampledTruly;
+        };
+        if (fast(values->wave1, values->frequency1) || fast(values->wave2, values->frequency2))
+            options.note = {QStringLiteral("Drawn from 20 samples a second:"),
+                            QStringLiteral("waves of 10 Hz or more alias;"),
+                            QStringLiteral("draw the true curve.")};
     }
     for (const Marker &marker : layers.markers)
         options.markers.push_back({marker.name, marker.time});

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "markerletters.h"
+#include "reportcurves.h"
+#include "reportlegend.h"
+#include "reportpens.h"
+#include "series.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class DisplayList;
+class QPainter;
+
+// The picture as a figure for a report: on white, inside a thin frame with
+// tick marks and numbered ticks, time in seconds along the bottom and the
+// value up the side over the picture's own scale, and a legend naming each
+// series drawn with the values the plot read. The curves are the picture's
+// own samples, mapped into the frame. Everything scales with the target,
+// text included, down to a smallest size of text; the layout is worked in
+// design units of a 13-pixel font and measured with the font before anything
+// is placed. Needs fonts, and so an application object.
+//
+// It composes its parts, each of its own: the fonts and rich text
+// (reportfonts, richtext), the legend (reportlegend), the ticks
+// (reportscale), the markers' letters (markerletters), where everything
+// goes (reportlayout), the pens (reportpens) and the curves (reportcurves).
+namespace ReportRenderer {
+
+// A report figure's size when none is asked for, in pixels: the plot area's
+// width, and a height that leaves room for the axes and the legend.
+constexpr QSize DefaultSize{969, 600};
+
+using Series = ::Series;
+
+struct Options
+{
+    // Each text in a colour of its own (the red channel its index from 1,
+    // no green, full blue) and the rest in pure blue, without antialiasing:
+    // to find in a rendering where each label's pixels went.
+    bool labelMarkers = false;
+    // The curves for the frame as laid out, in `ratio` columns to the
+    // painter's unit (the device's pixels, or a printer's dots up to 300 an
+    // inch); asked for once the frame is placed. The renderer knows the
+    // frame, whoever gives the curves knows the waves.
+    std::function<ColumnCurves(const Layout &layout, qreal ratio)> columns{};
+    std::vector<MarkerLine> markers{};
+    std::vector<LegendRow> legend{};
+    // A note under the legend, in pieces that go on lines of their own
+    // where it does not fit on one.
+    QStringList note{};
+};
+
+// Fills the target with white and draws the figure inside it, antialiased.
+Layout render(QPainter &painter, const DisplayList &picture, const QRectF &target,
+              const Options &options = {});
+
+// The figure on an image of size × ratio pixels that knows its ratio.
+QImage image(const DisplayList &picture, QSize size, qreal ratio = 1.0,
+             const Options &options = {});
+
+} // namespace ReportRenderer

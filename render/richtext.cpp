@@ -1,0 +1,38 @@
+#include "richtext.h"
+
+#include "numbertext.h"
+
+namespace ReportRenderer {
+
+void append(RichText &text, const QString &plain)
+{
+    if (!text.empty() && !text.back().superscript)
+        text.back().text += plain;
+    else
+        text.push_back({plain, false});
+}
+
+void append(RichText &text, const NumberText &number)
+{
+    append(text, number.mantissa);
+    if (!number.exponent.isEmpty())
+        text.push_back({number.exponent, true});
+}
+
+RichText joined(const std::vector<RichText> &pieces, std::size_t from, std::size_t to)
+{
+    RichText text;
+    for (std::size_t i = from; i < to; ++i) {
+        if (i > from)
+            append(text, QStringLiteral(" "));
+        for (const Run &run : pieces[i]) {
+            if (run.superscript)
+                text.push_back(run);
+            else
+                append(text, run.text);
+        }
+    }
+    return text;
+}
+
+} // namespace ReportRenderer
