@@ -12,5 +12,12 @@ constexpr ColorWord Wave2Colour = RGB(0, 255, 0);
 constexpr ColorWord SumColour = RGB(255, 255, 255);
 constexpr ColorWord EnvelopeColour = RGB(0, 160, 255);
 constexpr ColorWord MarkerColour = RGB(255, 0, 255);
+// The readout's text, a control colour of the form's that must not change.
+constexpr ColorWord ReadoutColour = RGB(255, 255, 0);
+// Drawn over the picture while a sound plays, never into it. Orange: on
+// black at least ΔE2000 29 from every other colour the plot area shows (the
+// curves, the readout's yellow, the markers' magenta and the envelope's
+// azure, which a sky blue came within 12 of).
+constexpr ColorWord PlayheadColour = RGB(255, 153, 0);
 
 } // namespace ScreenStyle

@@ -11,6 +11,7 @@
 #include "picturedescription.h"
 #include "plotmenu.h"
 #include "saveservice.h"
+#include "screenstyle.h"
 #include "sound.h"
 #include "soundcontrol.h"
 #include "soundserver.h"
@@ -214,7 +215,9 @@ void TestSoundWindow::playShowsWhatIsPlaying()
     const int column = int(std::floor(*m_form->Picture1->playhead() * ratio));
     // (Below the readout, which sits in the top corner.)
     const int row = int((m_form->Picture1->height() - 5) * ratio);
-    QCOMPARE(QColor(shown.pixel(column, row)), QColor(PictureBox::PlayheadColour));
+    QCOMPARE(QColor(shown.pixel(column, row)),
+             QColor(redOf(ScreenStyle::PlayheadColour), greenOf(ScreenStyle::PlayheadColour),
+                    blueOf(ScreenStyle::PlayheadColour)));
     QCOMPARE(m_form->Picture1->image(), before);
 
     QTest::keyClick(m_form->Text1, Qt::Key_Escape);

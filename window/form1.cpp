@@ -10,6 +10,7 @@
 #include "plotmessage.h"
 #include "returnclicksbutton.h"
 #include "saveservice.h"
+#include "screenstyle.h"
 #include "singletext.h"
 #include "wavedocument.h"
 
@@ -175,7 +176,9 @@ Form1::Form1(WaveDocument &document, QWidget *parent)
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(readoutFont());
     QPalette readoutPalette = Label3->palette();
-    readoutPalette.setColor(QPalette::WindowText, QColor(255, 255, 0));
+    readoutPalette.setColor(QPalette::WindowText, QColor(redOf(ScreenStyle::ReadoutColour),
+                                                         greenOf(ScreenStyle::ReadoutColour),
+                                                         blueOf(ScreenStyle::ReadoutColour)));
     Label3->setPalette(readoutPalette);
     // The readout sits on the plot: pointer moves over it belong to the plot.
     Label3->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,6 +2,7 @@
 
 #include "displaylist.h"
 #include "picturerenderer.h"
+#include "screenstyle.h"
 #include "singletext.h"
 #include "wavedocument.h"
 
@@ -130,7 +131,10 @@ void PictureBox::paintEvent(QPaintEvent *event)
                       QRectF(QPointF(target.topLeft()) * ratio, QSizeF(target.size()) * ratio));
     if (m_playhead) {
         // One device pixel wide, on the device pixel the time falls in.
-        painter.setPen(QPen(QColor(PlayheadColour), 0));
+        painter.setPen(
+            QPen(QColor(redOf(ScreenStyle::PlayheadColour), greenOf(ScreenStyle::PlayheadColour),
+                        blueOf(ScreenStyle::PlayheadColour)),
+                 0));
         const qreal x = (std::floor(*m_playhead * ratio) + 0.5) / ratio;
         painter.drawLine(QPointF(x, 0), QPointF(x, height()));
     }

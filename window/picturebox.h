@@ -30,10 +30,6 @@ public:
     // the screen, never into it (the image, and so Copy Image, stays as it
     // was). None while nothing plays.
     std::optional<qreal> playhead() const { return m_playhead; }
-    // Orange: on black at least ΔE2000 29 from every other colour the plot
-    // area shows (the curves, the readout's yellow, the markers' magenta
-    // and the envelope's azure, which a sky blue came within 12 of).
-    static constexpr QRgb PlayheadColour = qRgb(255, 153, 0);
 
 signals:
     // Button and shift states as bit masks, the position in current units.
