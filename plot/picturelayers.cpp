@@ -180,8 +180,11 @@ std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSiz
             continue;
         // The letter's pixels as the pen's blocks, two pixels right of the
         // line and above the bottom: the readout has the top left corner.
+        // Near the right edge the letter goes left of its line instead, so
+        // that it is seen whole.
         const auto &rows = Letters[std::size_t(marker.name - 'A')];
-        const int left = column + 3 * pen;
+        const int width = static_cast<int>(std::ceil(logicalSize.width() * ratio));
+        const int left = column + 9 * pen <= width ? column + 3 * pen : column - 7 * pen;
         int top = height - (2 + int(rows.size())) * pen;
         // On the picture's black, a pixel round it, so that the letter reads
         // over the white sum too; above the other's where the two would meet.

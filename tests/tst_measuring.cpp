@@ -75,6 +75,8 @@ private slots:
     void dragMovesAMarkerAndTheReadoutFollows();
     void savedAndCopiedPicturesHaveTheLayers();
     void markerLettersReadOverTheSum();
+    void markerLetterIsSeenWhole_data();
+    void markerLetterIsSeenWhole();
 
 private:
     void plot(const QString &f1, const QString &f2, const QString &phase = "0", bool on1 = true,
@@ -497,6 +499,43 @@ void TestMeasuring::markerLettersReadOverTheSum()
             }
         QVERIFY(lit >= 15);
     }
+}
+
+// The letter A is 18 pixels of a 5 by 7 grid, beside its line wherever the
+// marker stands: at the right edge it goes to the line's left.
+void TestMeasuring::markerLetterIsSeenWhole_data()
+{
+    QTest::addColumn<double>("time");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("at the start") << 0.0 << 1.0;
+    QTest::newRow("in the middle") << 5.0 << 1.0;
+    QTest::newRow("in the last column") << 9.995 << 1.0;
+    QTest::newRow("six columns from the right") << 9.94 << 1.0;
+    QTest::newRow("in the last column at twice the density") << 9.995 << 2.0;
+}
+
+void TestMeasuring::markerLetterIsSeenWhole()
+{
+    QFETCH(double, time);
+    QFETCH(qreal, ratio);
+    plot("1", "1", "0");
+    const QImage image = PictureRenderer::image(m_form->document().picture(), Size, ratio,
+                                                {.markers = {{'A', time}}});
+    const QColor magenta(redOf(ScreenStyle::MarkerColour), greenOf(ScreenStyle::MarkerColour),
+                         blueOf(ScreenStyle::MarkerColour));
+    // The line is the one column lit from top to bottom; the rest is the letter.
+    int line = -1;
+    for (int x = 0; x < image.width() && line < 0; ++x)
+        if (image.pixelColor(x, 0) == magenta && image.pixelColor(x, image.height() / 2) == magenta)
+            line = x;
+    QVERIFY(line >= 0);
+    const int pen = int(ratio);
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((x < line || x >= line + pen) && image.pixelColor(x, y) == magenta)
+                ++lit;
+    QCOMPARE(lit, 18 * pen * pen);
 }
 
 QTEST_MAIN(TestMeasuring)
