@@ -317,7 +317,7 @@ SetupResult read(QByteArrayView bytes)
         }
     }
     if (end == 0) {
-        SetupResult cut = refused(Reason::Truncated, int(lines.size()));
+        SetupResult cut = refused(Reason::Truncated);
         cut.notes = result.notes;
         return cut;
     }
