@@ -1,5 +1,6 @@
 #include "pdfwriter.h"
 
+#include "figuremetadata.h"
 #include "picturerenderer.h"
 #include "reportlayers.h"
 #include "reportrenderer.h"
@@ -34,6 +35,8 @@ bool write(ExportStyle style, const ExportPicture &picture, QIODevice &device)
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("wave-interference"));
     writer.setTitle(QStringLiteral("Interference of two cosine waves"));
+    if (picture.setup)
+        writer.setDocumentXmpMetadata(FigureMetadata::xmp(writer.title(), *picture.setup));
     writer.setResolution(UnitsPerInch);
     if (!writer.setPageLayout(page))
         return false;
