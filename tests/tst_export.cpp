@@ -4,7 +4,6 @@
 // program, the way the user reaches them.
 #include "commandline.h"
 #include "displaylist.h"
-#include "figuresetup.h"
 #include "form1.h"
 #include "formlayout.h"
 #include "module1.h"
@@ -19,6 +18,7 @@
 #include "scalemap.h"
 #include "setupfile.h"
 #include "wavesettings.h"
+#include "withoutsetup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -36,7 +36,6 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <QtTest>
 #include <QXmlStreamReader>
 
@@ -631,19 +630,15 @@ void TestExport::commandLineWritesTheWindowsBytes()
     QCOMPARE(exportFromCommandLine(arguments), 0);
     const QByteArray saved = readAll(fromWindow);
     QVERIFY(!saved.isEmpty());
-    QByteArray command = readAll(arguments.at(arguments.indexOf("--export") + 1));
 
     // The command line's file carries the setup it was made from, which is
     // what the window shows; the window gives none yet. Without it, the
     // bytes are the window's.
-    const auto kind = FigureSetup::kindOf(command);
-    if (format == ExportFormat::Csv) {
-        QVERIFY(!kind);
-    } else {
-        QVERIFY(kind);
-        const std::optional<QByteArray> text = FigureSetup::textIn(*kind, command);
-        QVERIFY(text);
-        const SetupResult carried = SetupFile::read(*text);
+    const WithoutSetup command =
+        withoutSetup(readAll(arguments.at(arguments.indexOf("--export") + 1)));
+    QCOMPARE(command.setup.has_value(), format != ExportFormat::Csv);
+    if (command.setup) {
+        const SetupResult carried = SetupFile::read(*command.setup);
         QVERIFY(carried);
         const std::array<QLineEdit *, 5> fields{m_form->Text1, m_form->Text2, m_form->Text3,
                                                 m_form->Text4, m_form->Text5};
@@ -651,19 +646,8 @@ void TestExport::commandLineWritesTheWindowsBytes()
             QCOMPARE(carried.setup->texts[i], fields[i]->text());
         QCOMPARE(carried.setup->waves[0], m_form->Check1->isChecked());
         QCOMPARE(carried.setup->waves[1], m_form->Check2->isChecked());
-        if (format == ExportFormat::Png) {
-            const qsizetype chunk =
-                command.indexOf(QByteArray("iTXt") + FigureSetup::PngKeyword) - 4;
-            QVERIFY(chunk > 0);
-            command.remove(chunk, 12 + qFromBigEndian<quint32>(command.constData() + chunk));
-        } else {
-            const qsizetype from = command.indexOf(" <metadata");
-            const QByteArray close("</metadata>\n");
-            QVERIFY(from > 0);
-            command.remove(from, command.indexOf(close) + close.size() - from);
-        }
     }
-    QVERIFY(saved == command);
+    QVERIFY(saved == command.bytes);
 }
 
 void TestExport::failedSaveIsReportedAndChangesNothing_data()
