@@ -3,11 +3,14 @@
 #include "formlayout.h"
 #include "module1.h"
 #include "ploterror.h"
+#include "plotseries.h"
 #include "plotsurface.h"
 #include "setupfile.h"
 #include "setuppicture.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -103,6 +106,8 @@ private slots:
     void standardToolsFindIt();
     void withoutASetupTheFileIsAsBefore_data();
     void withoutASetupTheFileIsAsBefore();
+    void examplesTeach_data();
+    void examplesTeach();
 
 private:
     QString save(const QString &name, const QByteArray &bytes)
@@ -268,6 +273,73 @@ void TestFigureSetup::withoutASetupTheFileIsAsBefore()
         stripped.replace(4, 4, plain.mid(4, 4));
     }
     QCOMPARE(stripped, plain);
+}
+
+void TestFigureSetup::examplesTeach_data()
+{
+    QTest::addColumn<QString>("path");
+    const QDir examples(QStringLiteral(WAVE_EXAMPLES));
+    const QStringList names = examples.entryList({QStringLiteral("*.wave")}, QDir::Files);
+    QCOMPARE(names, (QStringList{"aliasing.wave", "beats.wave", "constructive.wave",
+                                 "destructive.wave", "tuning-forks.wave"}));
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << examples.filePath(name);
+}
+
+void TestFigureSetup::examplesTeach()
+{
+    QFETCH(QString, path);
+    const SetupResult read = SetupFile::load(path);
+    QVERIFY(read);
+    QVERIFY(read.notes.isEmpty());
+    const Setup &setup = *read.setup;
+    QVERIFY(setup.description.endsWith(QLatin1Char('.')));
+
+    // It plots, and every figure of it opens as it.
+    const auto surface = plotted(setup);
+    const std::vector<PlotSeries> series = seriesOf(surface->displayList());
+    QCOMPARE(series.size(), std::size_t(3));
+    for (const ExportFormat format :
+         {ExportFormat::Png, ExportFormat::Svg, ExportFormat::Pdf, ExportFormat::Wav}) {
+        const QString figure =
+            save(QStringLiteral("example.") + exportSuffix(format), written(format, setup, true));
+        QVERIFY(!figure.isEmpty());
+        const SetupResult again = SetupFile::load(figure);
+        QVERIFY(again);
+        QCOMPARE(*again.setup, setup);
+    }
+
+    // And it shows what it says it shows.
+    const auto &wave1 = series[0].points;
+    const auto &wave2 = series[1].points;
+    const auto &sum = series[2].points;
+    const auto largest = [](const std::vector<PlotSeries::Point> &points, float from, float to) {
+        float most = 0;
+        for (const auto &p : points)
+            if (p.x >= from && p.x <= to)
+                most = std::max(most, std::abs(p.y));
+        return most;
+    };
+    const QString name = QFileInfo(path).completeBaseName();
+    if (name == QLatin1String("constructive")) {
+        QVERIFY(std::abs(largest(sum, 0, 10) - 2 * largest(wave1, 0, 10)) < 1e-3);
+    } else if (name == QLatin1String("destructive")) {
+        QVERIFY(largest(wave1, 0, 10) > 0.99f);
+        QVERIFY(largest(sum, 0, 10) < 1e-5f);
+    } else if (name == QLatin1String("beats")) {
+        QVERIFY(largest(sum, 0, 0.5) > 1.9f);
+        QVERIFY(largest(sum, 4.5, 5.5) < 0.4f);
+    } else if (name == QLatin1String("tuning-forks")) {
+        QVERIFY(setup.trueCurve && setup.envelope);
+        QVERIFY(setup.markerA && setup.markerB);
+        const double beat = 1 / std::abs(setup.texts[2].toDouble() - setup.texts[0].toDouble());
+        QCOMPARE(*setup.markerB - *setup.markerA, beat);
+    } else {
+        QCOMPARE(name, QStringLiteral("aliasing"));
+        QVERIFY(setup.texts[0].toDouble() >= 20);
+        for (std::size_t i = 0; i < wave1.size(); ++i)
+            QVERIFY(std::abs(wave1[i].y - 2 * wave2[i].y) < 1e-3f);
+    }
 }
 
 QTEST_MAIN(TestFigureSetup)

@@ -1,7 +1,9 @@
 #include "setupfile.h"
 #include "setupmessage.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMimeDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +60,7 @@ private slots:
     void notesWhatItReadsPast();
     void loadChecksTheFile();
     void messagesNameTheFile();
+    void desktopKnowsItsType();
 };
 
 void TestSetupFile::roundTrips_data()
@@ -241,6 +244,27 @@ void TestSetupFile::messagesNameTheFile()
              QStringLiteral("lab%2.wave: line 4: wave1 is given twice."));
     QCOMPARE(setupMessage(QStringLiteral("lab3.wave"), {Reason::Truncated, 0, {}, {}}),
              QStringLiteral("lab3.wave was cut short: its closing line \"end\" is missing."));
+}
+
+void TestSetupFile::desktopKnowsItsType()
+{
+    // The package's type alone, as the desktop reads it: by the name, and by
+    // the first line whatever the name.
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("share/mime/packages")));
+    QVERIFY(QFile::copy(QStringLiteral(WAVE_MIME_XML),
+                        dir.filePath(QStringLiteral("share/mime/packages/setup.xml"))));
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", dir.filePath(QStringLiteral("share")).toLocal8Bit());
+    const QString type = QStringLiteral("application/x-wave-interference-setup");
+    const QMimeDatabase mime;
+    QCOMPARE(
+        mime.mimeTypeForFile(QStringLiteral("lab3.wave"), QMimeDatabase::MatchExtension).name(),
+        type);
+    const QByteArray text = SetupFile::write(Setup{});
+    QCOMPARE(mime.mimeTypeForData(text).name(), type);
+    QCOMPARE(mime.mimeTypeForData("\xEF\xBB\xBF" + text).name(), type);
+    QVERIFY(mime.mimeTypeForData(QByteArray("wave-interference settings")).name() != type);
 }
 
 QTEST_GUILESS_MAIN(TestSetupFile)
