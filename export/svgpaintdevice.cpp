@@ -9,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -58,8 +59,8 @@ QString pathData(const QPainterPath &path)
 class SvgPaintEngine : public QPaintEngine
 {
 public:
-    SvgPaintEngine(QSize size, QIODevice &device, const std::optional<Setup> &setup)
-        : QPaintEngine(AllFeatures), m_size(size), m_setup(setup)
+    SvgPaintEngine(QSize size, QIODevice &device, std::optional<Setup> setup)
+        : QPaintEngine(AllFeatures), m_size(size), m_setup(std::move(setup))
     {
         m_xml.setDevice(&device);
     }

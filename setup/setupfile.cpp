@@ -155,13 +155,10 @@ QStringView trimmedSpaces(QStringView text)
 
 bool validKey(QStringView key)
 {
-    if (key.isEmpty())
-        return false;
-    for (const QChar c : key)
-        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-              (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-')))
-            return false;
-    return true;
+    return !key.isEmpty() && std::all_of(key.begin(), key.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
+    });
 }
 
 SetupResult refused(SetupError::Reason reason, int line = 0, QString key = {}, QString detail = {})
@@ -281,8 +278,9 @@ SetupResult read(QByteArrayView bytes)
             return refused(Reason::BadValue, lineNumber, key, raw.left(40).toString());
         };
 
-        const auto field = std::find_if(FieldKeys.begin(), FieldKeys.end(),
-                                        [&key](const char *k) { return key == QLatin1String(k); });
+        const auto *const field =
+            std::find_if(FieldKeys.begin(), FieldKeys.end(),
+                         [&key](const char *k) { return key == QLatin1String(k); });
         if (field != FieldKeys.end() || key == QLatin1String("description")) {
             if (value->size() > MaxFieldLength)
                 return refused(Reason::FieldTooLong, lineNumber, key);

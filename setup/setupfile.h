@@ -31,7 +31,7 @@ inline constexpr qsizetype MaxFieldLength = 10000;
 QByteArray write(const Setup &setup);
 
 // Pure: the text in, a setup or a reason out.
-SetupResult read(QByteArrayView text);
+SetupResult read(QByteArrayView bytes);
 
 // Whether the bytes start as a setup does (after a byte-order mark).
 bool looksLikeSetup(QByteArrayView bytes);

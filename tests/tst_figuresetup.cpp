@@ -112,11 +112,10 @@ private slots:
 private:
     QString save(const QString &name, const QByteArray &bytes)
     {
-        const QString path = m_dir.filePath(name);
-        QFile file(path);
+        QFile file(m_dir.filePath(name));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             return {};
-        return path;
+        return file.fileName();
     }
 
     QTemporaryDir m_dir;
