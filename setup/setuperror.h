@@ -9,7 +9,7 @@ struct SetupError
     enum class Reason
     {
         Unreadable,   // the file cannot be opened or read (detail: the system's reason)
-        TooLarge,     // over SetupFile::MaxFileBytes, refused before reading
+        TooLarge,     // over the limit, refused before reading (detail: the limit in MB)
         NotText,      // not UTF-8 text: binary data, a NUL or a control character
         NotASetup,    // text whose first line does not name the format
         Truncated,    // no closing line: the file was cut short

@@ -211,7 +211,7 @@ SetupResult read(QByteArrayView bytes)
 {
     bytes = withoutByteOrderMark(bytes);
     if (bytes.size() > MaxFileBytes)
-        return refused(Reason::TooLarge);
+        return refused(Reason::TooLarge, 0, {}, QString::number(MaxFileBytes >> 20));
     if (bytes.contains('\0'))
         return refused(Reason::NotText);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -328,15 +328,22 @@ SetupResult load(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(Reason::Unreadable, 0, {}, file.errorString());
+    // A figure's pixels or samples come before or around its setup, so it
+    // may be larger than a setup file; which it is, its first bytes tell.
+    const QByteArray start = file.peek(512);
+    const bool figure = !looksLikeSetup(start) && FigureSetup::kindOf(start).has_value();
+    const qint64 limit = figure ? MaxFigureBytes : MaxFileBytes;
+    const auto tooLarge = [limit] {
+        return refused(Reason::TooLarge, 0, {}, QString::number(limit >> 20));
+    };
     // A device or a pipe has no size to go by: it is read up to the limit.
-    const bool sized = !file.isSequential();
-    if (sized && file.size() > MaxFileBytes)
-        return refused(Reason::TooLarge);
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    if (!file.isSequential() && file.size() > limit)
+        return tooLarge();
+    const QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
         return refused(Reason::Unreadable, 0, {}, file.errorString());
-    if (bytes.size() > MaxFileBytes)
-        return refused(Reason::TooLarge);
+    if (bytes.size() > limit)
+        return tooLarge();
     if (looksLikeSetup(bytes))
         return read(bytes);
     if (const auto figure = FigureSetup::kindOf(bytes)) {

@@ -26,6 +26,8 @@ inline constexpr int Version = 1;
 inline constexpr const char *Magic = "wave-interference setup";
 // Refused before reading: a setup is a few hundred bytes.
 inline constexpr qint64 MaxFileBytes = 1 << 20;
+// A figure that carries one: a large PNG of the report, a WAV of 960 kB.
+inline constexpr qint64 MaxFigureBytes = qint64(64) << 20;
 inline constexpr qsizetype MaxFieldLength = 10000;
 
 QByteArray write(const Setup &setup);
@@ -37,7 +39,8 @@ SetupResult read(QByteArrayView bytes);
 bool looksLikeSetup(QByteArrayView bytes);
 
 // A file: a setup, or a figure of this program's own holding one. Its size
-// is checked before anything is read.
+// is checked before anything is read: at most MaxFileBytes for a setup,
+// MaxFigureBytes for a figure, told apart by its first bytes.
 SetupResult load(const QString &path);
 
 } // namespace SetupFile

@@ -23,7 +23,8 @@ QString setupMessage(const QString &fileName, const SetupError &error)
     case Reason::Unreadable:
         return tr("%1 cannot be read (%2).").arg(fileName, error.detail);
     case Reason::TooLarge:
-        return tr("%1 is over 1 MB, too large to be a setup of this program.").arg(fileName);
+        return tr("%1 is over %2 MB, too large to be read for a setup of this program.")
+            .arg(fileName, error.detail);
     case Reason::NotText:
         return tr("%1 is not a setup: it holds binary data, not text.").arg(fileName);
     case Reason::NotASetup:

@@ -1,3 +1,4 @@
+#include "figuresetup.h"
 #include "setupfile.h"
 #include "setupmessage.h"
 
@@ -5,6 +6,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 using Reason = SetupError::Reason;
@@ -216,7 +218,20 @@ void TestSetupFile::loadChecksTheFile()
         QVERIFY(huge.write(SetupFile::write(beats)) > 0);
         QVERIFY(huge.resize(qint64(64) << 30));
     }
-    QCOMPARE(SetupFile::load(dir.filePath(QStringLiteral("huge.wave"))).error.reason,
+    QCOMPARE(SetupFile::load(dir.filePath(QStringLiteral("huge.wave"))).error,
+             (SetupError{Reason::TooLarge, 0, {}, QStringLiteral("1")}));
+    // A figure may be larger, its pixels before its setup; a setup file not.
+    const QByteArray pixels = QByteArray("\0\x20\0\0pixl", 8) + QByteArray(0x200000, 'x') + "crc!";
+    QByteArray chunk =
+        QByteArray(FigureSetup::PngKeyword) + QByteArray(5, '\0') + SetupFile::write(beats);
+    chunk = QByteArray(4, '\0') + "iTXt" + chunk + "crc!";
+    qToBigEndian<quint32>(quint32(chunk.size() - 12), chunk.data());
+    put(QStringLiteral("large.png"), QByteArray("\x89PNG\r\n\x1a\n", 8) + pixels + chunk);
+    const SetupResult large = SetupFile::load(dir.filePath(QStringLiteral("large.png")));
+    QVERIFY(large);
+    QCOMPARE(*large.setup, beats);
+    put(QStringLiteral("large.wave"), SetupFile::write(beats) + QByteArray(0x200000, '\n'));
+    QCOMPARE(SetupFile::load(dir.filePath(QStringLiteral("large.wave"))).error.reason,
              Reason::TooLarge);
     QCOMPARE(SetupFile::load(dir.filePath(QStringLiteral("absent.wave"))).error.reason,
              Reason::Unreadable);
