@@ -1,5 +1,5 @@
-// The setup reader on any bytes: whatever it accepts, written back and read
-// again, gives the same setup and the same text.
+// The setup reader on any bytes, as a setup file and as a figure: whatever
+// it accepts, written back and read again, gives the same setup and text.
 #include "figuresetup.h"
 #include "setupfile.h"
 
@@ -7,18 +7,28 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+void roundTrip(QByteArrayView bytes)
 {
-    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const SetupResult first = SetupFile::read(bytes);
-    if (const auto kind = FigureSetup::kindOf(bytes))
-        (void)FigureSetup::textIn(*kind, bytes);
     if (!first)
-        return 0;
+        return;
     const QByteArray written = SetupFile::write(*first.setup);
     const SetupResult second = SetupFile::read(written);
     if (!second || !(*second.setup == *first.setup) || !second.notes.isEmpty() ||
         SetupFile::write(*second.setup) != written)
         std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    roundTrip(bytes);
+    if (const auto kind = FigureSetup::kindOf(bytes))
+        if (const auto text = FigureSetup::textIn(*kind, bytes))
+            roundTrip(*text);
     return 0;
 }
