@@ -115,6 +115,7 @@ int exportFromCommandLine(const Options &options)
     if (options.style == ExportStyle::Report && options.size)
         picture.reportSize = *options.size;
     picture.reportPage = options.page;
+    picture.setup = options.setup;
     if (options.format == ExportFormat::Pdf && !options.size && !options.page)
         picture.reportPage = defaultReportPage();
     std::function<bool(QIODevice &)> write = [&](QIODevice &device) {
@@ -133,7 +134,7 @@ int exportFromCommandLine(const Options &options)
         if (!note.isEmpty())
             notes << note;
         write = [&](QIODevice &device) {
-            return WavWriter::write(*sound, device);
+            return WavWriter::write(*sound, device, options.setup);
         };
     }
     QString failure;

@@ -1,5 +1,9 @@
 #include "commandline.h"
 
+#include "setupfile.h"
+#include "setupmessage.h"
+#include "setuppicture.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPageSize>
@@ -178,6 +182,12 @@ CommandLine::CommandLine()
         QStringLiteral("envelope"),
         tr("Draw the envelope of the sum too, dashed, when both waves are plotted, as View > "
            "Envelope does; an exported CSV gets it as columns of its own.")));
+    m_parser.addPositionalArgument(
+        QStringLiteral("setup"),
+        tr("A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to "
+           "start from: the fields, the check boxes and the views as it gives them, then Plot. "
+           "Options given with it override it."),
+        QStringLiteral("[setup]"));
     for (const char *name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -190,10 +200,27 @@ CommandLine::CommandLine()
     }
 }
 
-CommandLine::Result CommandLine::parse(const QStringList &rawArguments)
+CommandLine::Result CommandLine::parse(const QStringList &arguments)
 {
     m_options = {};
     m_error.clear();
+    m_setupNotes.clear();
+    m_description.clear();
+    const Result result = parseArguments(arguments);
+    if (result == Result::Run) {
+        Setup &setup = m_options.setup;
+        setup.description = m_description;
+        for (std::size_t i = 0; i < setup.texts.size(); ++i)
+            setup.texts[i] = m_options.texts[i].value_or(setup.texts[i]);
+        for (std::size_t i = 0; i < setup.waves.size(); ++i)
+            setup.waves[i] = m_options.waves[i].value_or(setup.waves[i]);
+        SetupPicture::setViews(setup, m_options.layers, m_options.style);
+    }
+    return result;
+}
+
+CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
+{
     const auto fail = [this](const QString &message) {
         m_error = message;
         return Result::Error;
@@ -208,8 +235,24 @@ CommandLine::Result CommandLine::parse(const QStringList &rawArguments)
         return Result::Help;
     if (m_parser.isSet(QStringLiteral("version")))
         return Result::Version;
-    if (!m_parser.positionalArguments().isEmpty())
-        return fail(tr("Unexpected argument: %1").arg(m_parser.positionalArguments().constFirst()));
+    const QStringList files = m_parser.positionalArguments();
+    if (files.size() > 1)
+        return fail(tr("One setup file at a time: %1 and %2").arg(files[0], files[1]));
+    // The file's values where no option gives one, wherever the options
+    // stand.
+    std::optional<Setup> fromFile;
+    if (!files.isEmpty()) {
+        const SetupResult read = SetupFile::load(files[0]);
+        for (const SetupNote &note : read.notes)
+            m_setupNotes << setupNoteText(files[0], note);
+        if (!read) {
+            m_error = setupMessage(files[0], read.error);
+            return Result::SetupRefused;
+        }
+        fromFile = read.setup;
+        m_options.setupFile = files[0];
+        m_description = fromFile->description;
+    }
 
     for (std::size_t i = 0; i < FieldOptions.size(); ++i) {
         const QString name = QString::fromLatin1(FieldOptions[i].name);
@@ -226,6 +269,18 @@ CommandLine::Result CommandLine::parse(const QStringList &rawArguments)
                 tr("Invalid value for --%1: %2 (on or off)").arg(name, m_parser.value(name)));
     }
     m_options.plot = m_parser.isSet(QStringLiteral("plot"));
+    if (fromFile) {
+        for (std::size_t i = 0; i < m_options.texts.size(); ++i)
+            if (!m_options.texts[i])
+                m_options.texts[i] = fromFile->texts[i];
+        for (std::size_t i = 0; i < m_options.waves.size(); ++i)
+            if (!m_options.waves[i])
+                m_options.waves[i] = fromFile->waves[i];
+        m_options.layers = SetupPicture::layersOf(*fromFile);
+        m_options.style = SetupPicture::styleOf(*fromFile);
+        // Opened as a user opens it: the fields filled, then Plot.
+        m_options.plot = true;
+    }
     m_options.play = m_parser.isSet(QStringLiteral("play"));
     m_options.qtArguments = qtArguments(arguments.value(0), widgetStyles);
 
@@ -234,8 +289,8 @@ CommandLine::Result CommandLine::parse(const QStringList &rawArguments)
         return fail(tr("--play and --export cannot be used together"));
     // Without --export they show the window's View ▸ True Curve and Envelope;
     // a sound has neither, as a WAV has not.
-    m_options.layers.trueCurve = m_parser.isSet(QStringLiteral("true-curve"));
-    m_options.layers.envelope = m_parser.isSet(QStringLiteral("envelope"));
+    m_options.layers.trueCurve |= m_parser.isSet(QStringLiteral("true-curve"));
+    m_options.layers.envelope |= m_parser.isSet(QStringLiteral("envelope"));
     if (m_options.play)
         for (const char *name : {"true-curve", "envelope"})
             if (m_parser.isSet(QString::fromLatin1(name)))
@@ -298,6 +353,9 @@ CommandLine::Result CommandLine::parse(const QStringList &rawArguments)
                                 .arg(QLatin1String(name)));
     const bool image =
         m_options.format != ExportFormat::Csv && m_options.format != ExportFormat::Wav;
+    // A setup's report style is for its images; its data and sound are the same.
+    if (!image)
+        m_options.style = ExportStyle::Screen;
     for (const char *name : {"style", "size"})
         if (!image && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for an image: PNG, SVG or PDF").arg(QLatin1String(name)));

@@ -19,7 +19,9 @@ public:
         Run,
         Help,
         Version,
-        Error
+        Error,
+        // The setup file named cannot be read: errorText() says why.
+        SetupRefused
     };
 
     CommandLine();
@@ -29,15 +31,20 @@ public:
 
     const Options &options() const { return m_options; }
     QString errorText() const { return m_error; }
+    // What was read past in the setup file, a sentence each.
+    QStringList setupNotes() const { return m_setupNotes; }
     // The error on one line and where to read on, as a usage error is told.
     QString usageErrorText() const;
     QString helpText() const;
     static QString versionText();
 
 private:
+    Result parseArguments(const QStringList &arguments);
     QStringList qtArguments(const QString &program, const QStringList &widgetStyles) const;
 
     QCommandLineParser m_parser;
     Options m_options;
     QString m_error;
+    QStringList m_setupNotes;
+    QString m_description;
 };

@@ -45,10 +45,16 @@ int main(int argc, char *argv[])
     case CommandLine::Result::Error:
         print(stderr, commandLine.usageErrorText());
         return 2;
+    case CommandLine::Result::SetupRefused:
+        print(stderr,
+              QStringLiteral("wave-interference: ") + commandLine.errorText() + QLatin1Char('\n'));
+        return 1;
     case CommandLine::Result::Run:
         break;
     }
     const Options &options = commandLine.options();
+    for (const QString &note : commandLine.setupNotes())
+        print(stderr, QStringLiteral("wave-interference: ") + note + QLatin1Char('\n'));
 
     if (options.exportPath)
         return exportFromCommandLine(options);

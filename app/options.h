@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exportformat.h"
+#include "setup.h"
 
 #include <QPageLayout>
 #include <QSize>
@@ -21,6 +22,13 @@ struct Options
     // Press Plot once the window is shown.
     bool plot = false;
 
+    // The setup file (or figure) named on the command line: its values are
+    // the ones above and below where no option gives them.
+    std::optional<QString> setupFile;
+    // What every export carries: the fields' texts as given, the check
+    // boxes and the views, and the file's description.
+    Setup setup;
+
     // Write the picture to this file ("-": standard output) instead of
     // showing the window.
     std::optional<QString> exportPath;
@@ -32,7 +40,7 @@ struct Options
     std::optional<QSize> size;
     std::optional<QPageLayout> page;
     // The true curve and the envelope: drawn into the export, or chosen in
-    // the window's View menu. No markers.
+    // the window's View menu; the markers only from a setup file.
     PictureLayers layers;
 
     // Play the sound instead of showing the window, and exit at its end.

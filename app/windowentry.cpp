@@ -24,6 +24,7 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
     if (options.style == ExportStyle::Report)
         window.reportStyleAction()->trigger();
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
+    window.document().setMarkers(options.layers.markers);
     window.show();
     const int status = QApplication::exec();
     // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits

@@ -2,12 +2,14 @@
 
 #include "csvwriter.h"
 #include "displaylist.h"
+#include "figuremetadata.h"
 #include "pdfwriter.h"
 #include "pngwriter.h"
 #include "sound.h"
 #include "svgwriter.h"
 #include "wavwriter.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 std::optional<ExportFormat> exportFormatNamed(QStringView name)
@@ -64,8 +66,18 @@ bool writeExport(ExportFormat format, ExportStyle style, const ExportPicture &pi
 {
     const bool report = style == ExportStyle::Report;
     switch (format) {
-    case ExportFormat::Png:
-        return report ? PngWriter::writeReport(picture, device) : PngWriter::write(picture, device);
+    case ExportFormat::Png: {
+        const auto png = [&](QIODevice &to) {
+            return report ? PngWriter::writeReport(picture, to) : PngWriter::write(picture, to);
+        };
+        if (!picture.setup)
+            return png(device);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        const QByteArray bytes = FigureMetadata::pngWithSetup(
+            png(buffer) ? buffer.data() : QByteArray(), *picture.setup);
+        return !bytes.isEmpty() && device.write(bytes) == bytes.size();
+    }
     case ExportFormat::Svg:
         return report ? SvgWriter::writeReport(picture, device) : SvgWriter::write(picture, device);
     case ExportFormat::Pdf:
@@ -76,5 +88,5 @@ bool writeExport(ExportFormat format, ExportStyle style, const ExportPicture &pi
         break;
     }
     const auto &values = picture.displayList.values();
-    return values && WavWriter::write(Sound::of(*values), device);
+    return values && WavWriter::write(Sound::of(*values), device, picture.setup);
 }

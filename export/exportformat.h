@@ -2,6 +2,7 @@
 
 #include "picturelayers.h"
 #include "reportrenderer.h"
+#include "setup.h"
 
 #include <QPageLayout>
 #include <QSize>
@@ -39,7 +40,8 @@ enum class ExportStyle
 // layers it is drawn with (the CSV adds their columns). The screen style is
 // drawn at the surface's size; the report style at its own size in pixels,
 // or for a PDF on a page (without one, on a page of as many points as the
-// size has pixels).
+// size has pixels). With a setup, every file but the CSV carries it; without
+// one, the files are as they always were.
 struct ExportPicture
 {
     const DisplayList &displayList;
@@ -48,6 +50,7 @@ struct ExportPicture
     PictureLayers layers{};
     QSize reportSize = ReportRenderer::DefaultSize;
     std::optional<QPageLayout> reportPage{};
+    std::optional<Setup> setup{};
 };
 
 // The report style's page when none is asked for: A4, landscape.

@@ -1,5 +1,6 @@
 #include "pdfwriter.h"
 
+#include "figuremetadata.h"
 #include "picturerenderer.h"
 #include "reportlayers.h"
 #include "reportrenderer.h"
@@ -51,6 +52,8 @@ bool write(ExportStyle style, const ExportPicture &picture, QIODevice &device, c
     QPdfWriter writer(&device);
     writer.setCreator(QStringLiteral("wave-interference"));
     writer.setTitle(title());
+    if (picture.setup)
+        writer.setDocumentXmpMetadata(FigureMetadata::xmp(writer.title(), *picture.setup));
     writer.setResolution(page.resolution);
     if (!writer.setPageLayout(page.layout))
         return false;

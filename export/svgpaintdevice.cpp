@@ -1,5 +1,6 @@
 #include "svgpaintdevice.h"
 
+#include "figuremetadata.h"
 #include "svgdocument.h"
 
 #include <QPaintEngine>
@@ -8,6 +9,7 @@
 
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -57,7 +59,8 @@ QString pathData(const QPainterPath &path)
 class SvgPaintEngine : public QPaintEngine
 {
 public:
-    SvgPaintEngine(QSize size, QIODevice &device) : QPaintEngine(AllFeatures), m_size(size)
+    SvgPaintEngine(QSize size, QIODevice &device, std::optional<Setup> setup)
+        : QPaintEngine(AllFeatures), m_size(size), m_setup(std::move(setup))
     {
         m_xml.setDevice(&device);
     }
@@ -67,6 +70,8 @@ public:
     bool begin(QPaintDevice * /*device*/) override
     {
         SvgDocument::begin(m_xml, m_size);
+        if (m_setup)
+            FigureMetadata::writeSvgMetadata(m_xml, *m_setup);
         return true;
     }
 
@@ -173,10 +178,11 @@ private:
 
     QSize m_size;
     QXmlStreamWriter m_xml;
+    std::optional<Setup> m_setup;
 };
 
-SvgPaintDevice::SvgPaintDevice(QSize size, QIODevice &device)
-    : m_size(size), m_engine(std::make_unique<SvgPaintEngine>(size, device))
+SvgPaintDevice::SvgPaintDevice(QSize size, QIODevice &device, const std::optional<Setup> &setup)
+    : m_size(size), m_engine(std::make_unique<SvgPaintEngine>(size, device, setup))
 {}
 
 SvgPaintDevice::~SvgPaintDevice() = default;

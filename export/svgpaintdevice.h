@@ -1,9 +1,12 @@
 #pragma once
 
+#include "setup.h"
+
 #include <QPaintDevice>
 #include <QSize>
 
 #include <memory>
+#include <optional>
 
 class QIODevice;
 class SvgPaintEngine;
@@ -16,7 +19,8 @@ class SvgPaintEngine;
 class SvgPaintDevice : public QPaintDevice
 {
 public:
-    SvgPaintDevice(QSize size, QIODevice &device);
+    // With a setup, the document carries it in its <metadata>.
+    SvgPaintDevice(QSize size, QIODevice &device, const std::optional<Setup> &setup = {});
     ~SvgPaintDevice() override;
 
     SvgPaintDevice(const SvgPaintDevice &) = delete;

@@ -1,6 +1,7 @@
 #include "svgwriter.h"
 
 #include "displaylist.h"
+#include "figuremetadata.h"
 #include "paintitems.h"
 #include "picturelayers.h"
 #include "reportlayers.h"
@@ -59,6 +60,8 @@ bool write(const ExportPicture &picture, QIODevice &device)
     // The image has no antialiasing; asking for none keeps a rendering on
     // the same pixels.
     xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+    if (picture.setup)
+        FigureMetadata::writeSvgMetadata(xml, *picture.setup);
 
     xml.writeEmptyElement(QStringLiteral("rect"));
     xml.writeAttribute(QStringLiteral("width"), width);
@@ -93,7 +96,7 @@ bool write(const ExportPicture &picture, QIODevice &device)
 
 bool writeReport(const ExportPicture &picture, QIODevice &device)
 {
-    SvgPaintDevice svg(picture.reportSize, device);
+    SvgPaintDevice svg(picture.reportSize, device, picture.setup);
     QPainter painter;
     if (!painter.begin(&svg))
         return false;

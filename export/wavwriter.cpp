@@ -1,5 +1,6 @@
 #include "wavwriter.h"
 
+#include "figuremetadata.h"
 #include "sound.h"
 
 #include <QByteArray>
@@ -26,15 +27,17 @@ template <typename T> void put(QByteArray &bytes, T value)
 
 namespace WavWriter {
 
-bool write(const Sound &sound, QIODevice &device)
+bool write(const Sound &sound, QIODevice &device, const std::optional<Setup> &setup)
 {
     if (!sound.playable())
         return false;
     const auto dataSize = static_cast<std::uint32_t>(sound.samples().size() * BlockAlign);
+    const QByteArray info = setup ? FigureMetadata::wavInfo(*setup) : QByteArray();
     QByteArray bytes;
     bytes.reserve(44 + qsizetype(dataSize));
     bytes.append("RIFF");
-    put<std::uint32_t>(bytes, 4 + (8 + FormatChunkSize) + (8 + dataSize));
+    put<std::uint32_t>(bytes, 4 + (8 + FormatChunkSize) + (8 + dataSize) +
+                                  static_cast<std::uint32_t>(info.size()));
     bytes.append("WAVE");
     bytes.append("fmt ");
     put<std::uint32_t>(bytes, FormatChunkSize);
@@ -48,6 +51,7 @@ bool write(const Sound &sound, QIODevice &device)
     put<std::uint32_t>(bytes, dataSize);
     for (const std::int16_t sample : sound.samples())
         put<std::int16_t>(bytes, sample);
+    bytes.append(info);
     return device.write(bytes) == bytes.size();
 }
 

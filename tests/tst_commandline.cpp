@@ -2,11 +2,16 @@
 // with no display, its status, its output and what it leaves on disk.
 #include "commandline.h"
 #include "displaycheck.h"
+#include "figuremetadata.h"
 #include "programrun.h"
+#include "setupfile.h"
+#include "setuppicture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,6 +115,10 @@ private slots:
     void displayReachable();
     void qtGetsItsOwnArguments_data();
     void qtGetsItsOwnArguments();
+    void setupFileIsTheBase_data();
+    void setupFileIsTheBase();
+    void refusedSetupWritesNothing_data();
+    void refusedSetupWritesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -137,9 +146,13 @@ void TestCommandLine::statusAndOutput_data()
     QTest::newRow("--help-all is Qt's, not ours") << QStringList{"--help-all"} << 2 << ""
                                                   << "Unknown option 'help-all'"
                                                   << "";
-    QTest::newRow("argument without option") << QStringList{"plot.png"} << 2 << ""
-                                             << "plot.png"
-                                             << "";
+    QTest::newRow("setup file that is not there")
+        << QStringList{"plot.png", "--export", "a.png"} << 1 << ""
+        << "wave-interference: plot.png cannot be read (No such file or directory)."
+        << "";
+    QTest::newRow("two setup files") << QStringList{"a.wave", "b.wave"} << 2 << ""
+                                     << "One setup file at a time: a.wave and b.wave"
+                                     << "";
     QTest::newRow("wave switch neither on nor off") << QStringList{"--wave1", "yes"} << 2 << ""
                                                     << "--wave1"
                                                     << "";
@@ -703,6 +716,138 @@ void TestCommandLine::qtGetsItsOwnArguments()
     QCOMPARE(commandLine.parse(QStringList{"wave-interference"} + arguments),
              CommandLine::Result::Run);
     QCOMPARE(commandLine.options().qtArguments, QStringList{"wave-interference"} + qt);
+}
+
+namespace {
+
+QString saved(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return file.fileName();
+}
+
+Setup beatsInTheReport()
+{
+    Setup s;
+    s.description = QStringLiteral("Beats, read off between the markers.");
+    s.texts[2] = QStringLiteral("1.1");
+    s.texts[4] = QStringLiteral("0");
+    s.style = SetupStyle::Report;
+    s.envelope = true;
+    s.markerA = 0.5;
+    s.markerB = 10.5;
+    return s;
+}
+
+} // namespace
+
+void TestCommandLine::setupFileIsTheBase_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Setup>("setup");
+
+    const Setup beats = beatsInTheReport();
+    QTest::newRow("the file alone") << "beats.wave" << QStringList{"--export", "a.png"} << beats;
+    QTest::newRow("a figure in place of the file")
+        << "beats.png" << QStringList{"--export", "a.pdf"} << beats;
+    QTest::newRow("the file opens the window as it gives it")
+        << "beats.wave" << QStringList{} << beats;
+    Setup overridden = beats;
+    overridden.texts[4] = QStringLiteral("0.7");
+    overridden.waves[1] = false;
+    overridden.style = SetupStyle::Screen;
+    overridden.trueCurve = true;
+    QTest::newRow("options before and after it override it")
+        << "beats.wave" << QStringList{"--phase", "0.7",     "--export", "a.svg",       "--wave2",
+                                       "off",     "--style", "screen",   "--true-curve"}
+        << overridden;
+    Setup data = beats;
+    data.style = SetupStyle::Screen;
+    QTest::newRow("its report style is for images, not the data")
+        << "beats.wave" << QStringList{"--export", "a.csv"} << data;
+    Setup given;
+    given.texts[0] = QStringLiteral("2Hz");
+    given.waves[0] = false;
+    QTest::newRow("with no file, what the options give")
+        << QString() << QStringList{"--frequency1", "2Hz", "--wave1", "off", "--export", "a.wav"}
+        << given;
+}
+
+void TestCommandLine::setupFileIsTheBase()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(Setup, setup);
+    QTemporaryDir dir;
+    const Setup beats = beatsInTheReport();
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    QVERIFY(QImage(4, 4, QImage::Format_RGB32).save(&png, "png"));
+    QVERIFY(!saved(dir, "beats.wave", SetupFile::write(beats)).isEmpty());
+    QVERIFY(!saved(dir, "beats.png", FigureMetadata::pngWithSetup(png.data(), beats)).isEmpty());
+
+    CommandLine commandLine;
+    QStringList all{"wave-interference"};
+    if (!file.isEmpty())
+        all << dir.filePath(file);
+    QCOMPARE(commandLine.parse(all + arguments), CommandLine::Result::Run);
+    const Options &options = commandLine.options();
+    QCOMPARE(options.setup, setup);
+    // The plot and the window read the same values as the export carries.
+    for (std::size_t i = 0; i < setup.texts.size(); ++i)
+        QCOMPARE(options.texts[i].value_or(Setup{}.texts[i]), setup.texts[i]);
+    QCOMPARE(options.layers, SetupPicture::layersOf(setup));
+    QCOMPARE(options.style, SetupPicture::styleOf(setup));
+    QCOMPARE(options.plot, !file.isEmpty());
+}
+
+void TestCommandLine::refusedSetupWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("err");
+
+    const QByteArray whole = SetupFile::write(beatsInTheReport());
+    QTest::newRow("cut short") << whole.left(whole.size() - 4) << 1
+                               << "lab3.wave was cut short: its closing line \"end\" is missing.";
+    QTest::newRow("binary junk") << QByteArray("\x7f"
+                                               "ELF\x02\x01\x01\0\0\0",
+                                               10)
+                                 << 1
+                                 << "lab3.wave is not a setup: it holds binary data, not text.";
+    QTest::newRow("a figure without a setup")
+        << QByteArray("%PDF-1.4\n%%EOF\n") << 1 << "lab3.wave holds no setup of this program.";
+    QTest::newRow("keys repeated")
+        << QByteArray("wave-interference setup 1\nphase = 1\nphase = 2\nend\n") << 1
+        << "lab3.wave: line 3: phase is given twice.";
+    QTest::newRow("a later version, read as far as it goes")
+        << QByteArray("wave-interference setup 7\nphase = 0.25\nend\n") << 0
+        << "lab3.wave is a setup of a later version (7); what this version knows of it is read.";
+}
+
+void TestCommandLine::refusedSetupWritesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(QString, err);
+    QTemporaryDir folder;
+    QVERIFY(!saved(folder, "lab3.wave", bytes).isEmpty());
+    for (const char *format : {"png", "pdf", "wav"}) {
+        const Run result =
+            run({"lab3.wave", "--export", QStringLiteral("fig.%1").arg(QLatin1String(format))},
+                folder.path());
+        QCOMPARE(result.status, status);
+        // Refused, one line and nothing else; read, the note comes first.
+        const QString told = QString::fromLocal8Bit(result.err);
+        QCOMPARE(status == 0 ? told.section('\n', 0, 0) + '\n' : told,
+                 "wave-interference: " + err + '\n');
+        QCOMPARE(
+            QFileInfo::exists(folder.filePath(QStringLiteral("fig.%1").arg(QLatin1String(format)))),
+            status == 0);
+    }
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -18,8 +18,10 @@
 #include "rasterpicture.h"
 #include "saveservice.h"
 #include "scalemap.h"
+#include "setupfile.h"
 #include "wavedocument.h"
 #include "wavesettings.h"
+#include "withoutsetup.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -632,7 +634,24 @@ void TestExport::commandLineWritesTheWindowsBytes()
     QCOMPARE(exportFromCommandLine(arguments), 0);
     const QByteArray saved = readAll(fromWindow);
     QVERIFY(!saved.isEmpty());
-    QVERIFY(saved == readAll(arguments.at(arguments.indexOf("--export") + 1)));
+
+    // The command line's file carries the setup it was made from, which is
+    // what the window shows; the window gives none yet. Without it, the
+    // bytes are the window's.
+    const WithoutSetup command =
+        withoutSetup(readAll(arguments.at(arguments.indexOf("--export") + 1)));
+    QCOMPARE(command.setup.has_value(), format != ExportFormat::Csv);
+    if (command.setup) {
+        const SetupResult carried = SetupFile::read(*command.setup);
+        QVERIFY(carried);
+        const std::array<QLineEdit *, 5> fields{m_form->Text1, m_form->Text2, m_form->Text3,
+                                                m_form->Text4, m_form->Text5};
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            QCOMPARE(carried.setup->texts[i], fields[i]->text());
+        QCOMPARE(carried.setup->waves[0], m_form->Check1->isChecked());
+        QCOMPARE(carried.setup->waves[1], m_form->Check2->isChecked());
+    }
+    QVERIFY(saved == command.bytes);
 }
 
 void TestExport::failedSaveIsReportedAndChangesNothing_data()

@@ -17,6 +17,7 @@
 #include "singletext.h"
 #include "truecurve.h"
 #include "wavedocument.h"
+#include "withoutsetup.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -453,7 +454,10 @@ void TestMeasuring::savedAndCopiedPicturesHaveTheLayers()
     QFile saved(png);
     QFile exported(dir.filePath("cli.png"));
     QVERIFY(saved.open(QIODevice::ReadOnly) && exported.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll() == exported.readAll());
+    // The command line's carries its setup, which the window gives none of yet.
+    const WithoutSetup command = withoutSetup(exported.readAll());
+    QVERIFY(command.setup);
+    QVERIFY(saved.readAll() == command.bytes);
 
     QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier, pointAt(4.0));
     QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);

@@ -8,6 +8,7 @@
 #include "soundmessage.h"
 #include "soundplayer.h"
 #include "soundserver.h"
+#include "withoutsetup.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,7 +141,9 @@ void TestPlayback::heard()
     QCOMPARE(runProgram(server, options + QStringList{"--export", path}).status, 0);
     QFile exported(path);
     QVERIFY(exported.open(QIODevice::ReadOnly));
-    const std::vector<std::int16_t> written = samplesOf(exported.readAll().mid(44));
+    // The samples alone, not the setup after them.
+    const std::vector<std::int16_t> written =
+        samplesOf(withoutSetup(exported.readAll()).bytes.mid(44));
     QCOMPARE(written, Sound::of(values).samples());
 
     const std::span<const std::int16_t> heard = heardPart(recorded, written);

@@ -3,6 +3,7 @@
 #include "programrun.h"
 #include "sound.h"
 #include "soundcheck.h"
+#include "withoutsetup.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -89,7 +90,10 @@ void TestSoundExport::writesWhatIsPlayed()
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    // After the samples, the setup the sound was made from, in a LIST chunk.
+    const WithoutSetup samples = withoutSetup(file.readAll());
+    QVERIFY(samples.setup);
+    const QByteArray &bytes = samples.bytes;
     const Sound sound = Sound::of(values);
     const auto dataSize = 2 * qsizetype(sound.samples().size());
     QCOMPARE(bytes.size(), 44 + dataSize);

@@ -1,14 +1,20 @@
 // The window module's entry, loaded as the program loads it, with the
 // options the command line gives it: the window it opens, seen from inside
 // its event loop.
+#include "commandline.h"
 #include "options.h"
 #include "windowmodule.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
 #include <QLibrary>
+#include <QLineEdit>
 #include <QProxyStyle>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +27,12 @@ struct Seen
     bool reportView = false;
     QString widgetStyle;
     QStringList warnings;
+    // Once Plot has been pressed: the fields, the check boxes, the View's
+    // layers and the status bar's labels.
+    QStringList texts;
+    QList<bool> boxes;
+    QList<bool> layers;
+    QStringList status;
 };
 
 Seen seen;
@@ -47,7 +59,27 @@ void lookOnceShown()
         if (const auto *proxy = qobject_cast<const QProxyStyle *>(style))
             style = proxy->baseStyle();
         seen.widgetStyle = QString::fromLatin1(style->metaObject()->className());
-        QCoreApplication::quit();
+        // After the Plot the entry may have asked for, which is queued behind.
+        QTimer::singleShot(0, [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                for (const char *name : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+                    if (const auto *field = window->findChild<QLineEdit *>(QLatin1String(name)))
+                        seen.texts << field->text();
+                for (const char *name : {"Check1", "Check2"})
+                    if (const auto *box = window->findChild<QCheckBox *>(QLatin1String(name)))
+                        seen.boxes << box->isChecked();
+                for (QAction *action : window->findChildren<QAction *>())
+                    if (action->text() == QLatin1String("&True Curve") ||
+                        action->text() == QLatin1String("&Envelope"))
+                        seen.layers << action->isChecked();
+                if (const auto *plot = window->findChild<QWidget *>(QStringLiteral("Picture1")))
+                    seen.status << plot->accessibleDescription();
+                for (const char *name : {"markers", "beat"})
+                    if (const auto *label = window->findChild<QLabel *>(QLatin1String(name)))
+                        seen.status << label->text();
+            }
+            QCoreApplication::quit();
+        });
     });
 }
 Q_COREAPP_STARTUP_FUNCTION(lookOnceShown)
@@ -61,6 +93,7 @@ class TestWindowEntry : public QObject
 private slots:
     void styleChosen_data();
     void styleChosen();
+    void setupFileFillsTheWindow();
 };
 
 void TestWindowEntry::styleChosen_data()
@@ -110,6 +143,50 @@ void TestWindowEntry::styleChosen()
         QCOMPARE(seen.widgetStyle, widgetStyle);
     for (const QString &warning : seen.warnings)
         QVERIFY2(!warning.contains("style"), qPrintable(warning));
+}
+
+// `wave-interference lab3.wave`: the fields, the check boxes and the views
+// as the file gives them, then Plot, as a user would open it.
+void TestWindowEntry::setupFileFillsTheWindow()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("lab3.wave")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("wave-interference setup 1\nfrequency2 = 1.1\namplitude1 = 2V\nphase = 0\n"
+               "wave2 = off\nstyle = report\nenvelope = on\nmarker-a = 0.5\nend\n");
+    file.close();
+    CommandLine commandLine;
+    QCOMPARE(commandLine.parse({"wave-interference", file.fileName(), "-platform", "offscreen"}),
+             CommandLine::Result::Run);
+    Options options = commandLine.options();
+
+    QLibrary module(QStringLiteral(WAVE_WINDOW_MODULE_PATH));
+    const auto entry =
+        reinterpret_cast<WindowModule::Entry>(module.resolve(WindowModule::EntryPoint));
+    QVERIFY2(entry, qPrintable(module.errorString()));
+    QByteArrayList arguments;
+    for (const QString &argument : options.qtArguments)
+        arguments << argument.toLocal8Bit();
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int argc = int(arguments.size());
+
+    seen = {};
+    previous = qInstallMessageHandler(keepWarnings);
+    const int status = entry(argc, argv.data(), options);
+    qInstallMessageHandler(previous);
+    QCOMPARE(status, 0);
+    QCOMPARE(seen.texts, (QStringList{"1", "2V", "1.1", "1", "0"}));
+    QCOMPARE(seen.boxes, (QList<bool>{true, false}));
+    QCOMPARE(seen.layers, (QList<bool>{false, true}));
+    QVERIFY(seen.reportView);
+    // Plotted: the plot area says what it shows, the marker among it.
+    QVERIFY2(seen.status.join(' ').contains(
+                 "Wave 1 in red, from 0 to 10 seconds; vertical range from -2.2"),
+             qPrintable(seen.status.join('|')));
+    QVERIFY2(seen.status.join(' ').contains("A: 0.5"), qPrintable(seen.status.join('|')));
 }
 
 QTEST_APPLESS_MAIN(TestWindowEntry)

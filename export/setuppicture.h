@@ -1,0 +1,20 @@
+#pragma once
+
+#include "exportformat.h"
+#include "setup.h"
+#include "wavesettings.h"
+
+// A setup as the plot and the writers take it, and back: the fields'
+// texts and check boxes as PlotWaves reads them, the views as the picture's
+// layers and style.
+namespace SetupPicture {
+
+WaveSettings settingsOf(const Setup &setup);
+PictureLayers layersOf(const Setup &setup);
+ExportStyle styleOf(const Setup &setup);
+
+// The views of a setup from the picture's layers and style; the markers
+// named A and B, the first of each.
+void setViews(Setup &setup, const PictureLayers &layers, ExportStyle style);
+
+} // namespace SetupPicture

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// How a setup shows the picture: as the plot area does, or as a report's
+// figure.
+enum class SetupStyle
+{
+    Screen,
+    Report
+};
+
+// Everything the user set that makes a picture: the five fields' texts
+// exactly as typed (read leniently at Plot, as ever), the two check boxes and
+// the views. The defaults are the window's own.
+struct Setup
+{
+    // A sentence about the setup, for the person who opens it.
+    QString description;
+    // Text1 .. Text5: frequency 1, amplitude 1, frequency 2, amplitude 2, phase.
+    std::array<QString, 5> texts{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
+                                 QStringLiteral("1"), QStringLiteral("0.5")};
+    // Check1 and Check2.
+    std::array<bool, 2> waves{true, true};
+    SetupStyle style = SetupStyle::Screen;
+    bool trueCurve = false;
+    bool envelope = false;
+    // The markers' times in seconds, where placed.
+    std::optional<double> markerA;
+    std::optional<double> markerB;
+
+    bool operator==(const Setup &) const = default;
+};
