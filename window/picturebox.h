@@ -44,12 +44,14 @@ private:
     void pictureChanged();
     void layersChanged();
     void playheadChanged();
+    void spanChanged();
 
     const WaveDocument &m_document;
     QSize m_logicalSize;
     // The picture with its curves' layers, as drawn, and with the markers.
     QImage m_picturedImage;
     PictureLayers m_drawnWith;
+    TimeSpan m_drawnOver;
     QImage m_image;
     bool m_stale = true;
     std::optional<qreal> m_playhead;
