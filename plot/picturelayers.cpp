@@ -24,7 +24,7 @@ constexpr double DashLength = 5.0;
 
 // Samples this many logical pixels apart or more show as dots on their
 // lines, two pixels wider than the line's pen.
-constexpr double SampleDotSpacing = 6.0;
+constexpr double SampleDotSpacing = 8.0;
 constexpr int SampleDotGrowth = 2;
 
 void addSampleDots(std::vector<PaintItem> &items, const DisplayList &picture, const ScaleMap &map,
@@ -33,12 +33,11 @@ void addSampleDots(std::vector<PaintItem> &items, const DisplayList &picture, co
     const QRectF area(QPointF(0, 0), logicalSize);
     for (const PlotSeries &series : seriesOf(picture)) {
         const auto &points = series.points;
-        if (points.size() < 2 ||
-            std::fabs(map.toPixel(points[1].x, 0).x() - map.toPixel(points[0].x, 0).x()) <
-                SampleDotSpacing)
+        if (points.size() < 2 || std::fabs(map.toPixel(points[1].x, 0).x() -
+                                           map.toPixel(points[0].x, 0).x()) < SampleDotSpacing)
             continue;
-        const int width = (series.series == Series::Sum ? Module1::SumDrawWidth : 1) +
-                          SampleDotGrowth;
+        const int width =
+            (series.series == Series::Sum ? Module1::SumDrawWidth : 1) + SampleDotGrowth;
         for (const PlotSeries::Point &p : points) {
             const QPointF pixel = map.toPixel(p.x, p.y);
             if (area.contains(pixel))
