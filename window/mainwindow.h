@@ -8,6 +8,7 @@ class Form1;
 class MeasuringView;
 class SoundControl;
 class StatusBar;
+class ZoomTool;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -41,6 +42,8 @@ public:
     QAction *reportStyleAction() const { return m_reportStyle; }
     // View ▸ True Curve, Envelope and the markers, and their status.
     MeasuringView *measuring() const { return m_measuring; }
+    // View ▸ Zoom In, Zoom Out and Whole Span, and the plot area's zooming.
+    ZoomTool *zoom() const { return m_zoom; }
     // Sound ▸ Play, Stop and File ▸ Save Sound….
     SoundControl *sound() const { return m_sound; }
     StatusBar *status() const { return m_status; }
@@ -66,5 +69,6 @@ private:
     QAction *m_screenStyle;
     QAction *m_reportStyle;
     MeasuringView *m_measuring = nullptr;
+    ZoomTool *m_zoom = nullptr;
     SoundControl *m_sound = nullptr;
 };

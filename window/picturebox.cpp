@@ -157,7 +157,8 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF units = m_document.picture().scale().toUnits(event->position());
+    const QPointF units =
+        shownScale(m_document.picture(), m_document.span()).toUnits(event->position());
     emit MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), toSingle(units.x()),
                    toSingle(units.y()));
 }

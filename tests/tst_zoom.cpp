@@ -1,0 +1,343 @@
+// Zooming and panning the plot area's time as the user does it: View's
+// entries and their shortcuts, the plot area's keys, the wheel and drags;
+// the markers' keys and Shift+click beside them, the readout in the units
+// shown, and the playhead while its time is shown.
+#include "displaylist.h"
+#include "form1.h"
+#include "formlayout.h"
+#include "mainwindow.h"
+#include "picturebox.h"
+#include "picturelayers.h"
+#include "singletext.h"
+#include "timespan.h"
+#include "wavedocument.h"
+#include "zoomtool.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+Q_DECLARE_METATYPE(TimeSpan)
+
+namespace {
+
+constexpr QSize Size = FormLayout::plotSize();
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
+}
+
+QByteArray text(const TimeSpan &span)
+{
+    return QByteArray::number(span.start(), 'g', 12) + " + " +
+           QByteArray::number(span.width(), 'g', 12);
+}
+
+#define COMPARE_SPAN(actual, expected)                                                             \
+    QVERIFY2(near((actual).start(), (expected).start()) &&                                         \
+                 near((actual).width(), (expected).width()),                                       \
+             text(actual) + ", not " + text(expected))
+
+} // namespace
+
+class TestZoom : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void viewEntries();
+    void keys_data();
+    void keys();
+    void markerKeysStillMoveTheMarker();
+    void wheelZoomsAboutThePointer();
+    void wheelTurnsFasterThanFramesAreOne();
+    void wheelPans_data();
+    void wheelPans();
+    void middleDragPans();
+    void controlDragZoomsToTheDrag();
+    void plotKeepsTheSpanAndTheReadoutReadsIt();
+    void playheadWhileItsTimeIsShown();
+
+private:
+    void plot();
+    void sendWheel(double x, QPoint angle, Qt::KeyboardModifiers modifiers = {});
+    void sendMouse(QEvent::Type type, double x, Qt::MouseButton button, Qt::MouseButtons buttons,
+                   Qt::KeyboardModifiers modifiers = {});
+    WaveDocument &document() const { return m_window->document(); }
+    TimeSpan span() const { return document().span(); }
+
+    std::unique_ptr<MainWindow> m_window;
+    Form1 *m_form = nullptr;
+};
+
+void TestZoom::init()
+{
+    m_window = std::make_unique<MainWindow>();
+    m_form = m_window->form();
+    m_form->setWarningPresenter(
+        [](QWidget *, const QString &, const QString &message) { QFAIL(qPrintable(message)); });
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_form->Picture1->setFocus();
+}
+
+void TestZoom::cleanup()
+{
+    m_window.reset();
+}
+
+void TestZoom::plot()
+{
+    QTest::mouseClick(m_form->Command1, Qt::LeftButton);
+    m_form->Picture1->setFocus();
+}
+
+void TestZoom::sendWheel(double x, QPoint angle, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(x, Size.height() / 2.0);
+    QWheelEvent wheel(at, m_form->Picture1->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(m_form->Picture1, &wheel);
+}
+
+void TestZoom::sendMouse(QEvent::Type type, double x, Qt::MouseButton button,
+                         Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    const QPointF at(x, Size.height() / 2.0);
+    QMouseEvent event(type, at, m_form->Picture1->mapToGlobal(at), button, buttons, modifiers);
+    QCoreApplication::sendEvent(m_form->Picture1, &event);
+}
+
+void TestZoom::viewEntries()
+{
+    ZoomTool *zoom = m_window->zoom();
+    const QList<QAction *> entries = m_window->viewMenu()->actions();
+    for (QAction *action : {zoom->zoomInAction(), zoom->zoomOutAction(), zoom->wholeSpanAction()})
+        QVERIFY2(entries.contains(action), qPrintable(action->text()));
+    QCOMPARE(zoom->zoomInAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));
+    QCOMPARE(zoom->zoomOutAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    QCOMPARE(zoom->wholeSpanAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    QVERIFY(span().isWhole());
+    zoom->zoomInAction()->trigger();
+    COMPARE_SPAN(span(), TimeSpan(2.5, 5.0));
+    zoom->zoomInAction()->trigger();
+    COMPARE_SPAN(span(), TimeSpan(3.75, 2.5));
+    zoom->zoomOutAction()->trigger();
+    COMPARE_SPAN(span(), TimeSpan(2.5, 5.0));
+    zoom->wholeSpanAction()->trigger();
+    QVERIFY(span().isWhole());
+
+    // The shortcuts work wherever the focus is in the active window, a
+    // field too.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_form->Text1->setFocus();
+    QTest::keyClick(m_window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    COMPARE_SPAN(span(), TimeSpan(2.5, 5.0));
+    QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(span().isWhole());
+    QCOMPARE(m_form->Text1->text(), QStringLiteral("1"));
+}
+
+void TestZoom::keys_data()
+{
+    QTest::addColumn<TimeSpan>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<TimeSpan>("after");
+
+    const Qt::KeyboardModifiers none;
+    const TimeSpan second(4.0, 1.0);
+    QTest::newRow("+ about the middle")
+        << TimeSpan() << int(Qt::Key_Plus) << none << TimeSpan(2.5, 5.0);
+    QTest::newRow("+ on the keypad")
+        << second << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+        << TimeSpan(4.25, 0.5);
+    QTest::newRow("-") << second << int(Qt::Key_Minus) << none << TimeSpan(3.5, 2.0);
+    QTest::newRow("- at the whole") << TimeSpan() << int(Qt::Key_Minus) << none << TimeSpan();
+    QTest::newRow("Home") << second << int(Qt::Key_Home) << none << TimeSpan(0.0, 1.0);
+    QTest::newRow("End") << second << int(Qt::Key_End) << none << TimeSpan(9.0, 1.0);
+    QTest::newRow("Ctrl+Left") << second << int(Qt::Key_Left)
+                               << Qt::KeyboardModifiers(Qt::ControlModifier) << TimeSpan(3.9, 1.0);
+    QTest::newRow("Ctrl+Right") << second << int(Qt::Key_Right)
+                                << Qt::KeyboardModifiers(Qt::ControlModifier) << TimeSpan(4.1, 1.0);
+    QTest::newRow("Ctrl+Right at the end")
+        << TimeSpan(9.0, 1.0) << int(Qt::Key_Right) << Qt::KeyboardModifiers(Qt::ControlModifier)
+        << TimeSpan(9.0, 1.0);
+    QTest::newRow("0") << second << int(Qt::Key_0) << none << TimeSpan();
+    QTest::newRow("narrowest +") << TimeSpan(5.0, 1e-6) << int(Qt::Key_Plus) << none
+                                 << TimeSpan(5.0, 1e-6);
+}
+
+void TestZoom::keys()
+{
+    QFETCH(TimeSpan, before);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(TimeSpan, after);
+    plot();
+    document().setSpan(before);
+    QTest::keyClick(m_form->Picture1, Qt::Key(key), modifiers);
+    COMPARE_SPAN(span(), after);
+}
+
+// Left and Right move the marker picked, Ctrl+Left and Ctrl+Right the span;
+// a marker's pixel is the span's.
+void TestZoom::markerKeysStillMoveTheMarker()
+{
+    plot();
+    document().setSpan(TimeSpan(4.0, 1.0));
+    QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(Size.width() / 2, 5));
+    QCOMPARE(document().layers().markers.size(), std::size_t(1));
+    const double at = document().layers().markers[0].time;
+    QVERIFY2(at > 4.4 && at < 4.6, QByteArray::number(at));
+    QTest::keyClick(m_form->Picture1, Qt::Key_Right);
+    QVERIFY(near(document().layers().markers[0].time, at + 1.0 / Size.width()));
+    COMPARE_SPAN(span(), TimeSpan(4.0, 1.0));
+    QTest::keyClick(m_form->Picture1, Qt::Key_Right, Qt::ControlModifier);
+    QVERIFY(near(document().layers().markers[0].time, at + 1.0 / Size.width()));
+    COMPARE_SPAN(span(), TimeSpan(4.1, 1.0));
+}
+
+// A notch in shows 0.8 of the span, the time under the pointer staying
+// under it; a notch out undoes it.
+void TestZoom::wheelZoomsAboutThePointer()
+{
+    const double x = Size.width() / 4.0;
+    sendWheel(x, QPoint(0, 120));
+    QTRY_VERIFY(!span().isWhole());
+    COMPARE_SPAN(span(), TimeSpan(2.5 - 0.25 * 8.0, 8.0));
+    sendWheel(x, QPoint(0, -120));
+    QTRY_VERIFY(span().isWhole());
+}
+
+void TestZoom::wheelTurnsFasterThanFramesAreOne()
+{
+    QSignalSpy changes(&document(), &WaveDocument::spanChanged);
+    for (int i = 0; i < 5; ++i)
+        sendWheel(Size.width() / 2.0, QPoint(0, 120));
+    QVERIFY(changes.isEmpty());
+    QTRY_COMPARE(changes.size(), 1);
+    const double width = 10.0 * std::pow(ZoomTool::NotchFactor, 5);
+    COMPARE_SPAN(span(), TimeSpan(5.0 - width / 2, width));
+    QTest::qWait(50);
+    QCOMPARE(changes.size(), 1);
+}
+
+void TestZoom::wheelPans_data()
+{
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<double>("start");
+
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::newRow("Shift+wheel down: later") << QPoint(0, -120) << shift << 4.1;
+    QTest::newRow("Shift+wheel up: earlier") << QPoint(0, 120) << shift << 3.9;
+    QTest::newRow("horizontal wheel") << QPoint(-240, 0) << Qt::KeyboardModifiers() << 4.2;
+    QTest::newRow("Shift and horizontal") << QPoint(120, 0) << shift << 3.9;
+}
+
+void TestZoom::wheelPans()
+{
+    QFETCH(QPoint, angle);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(double, start);
+    document().setSpan(TimeSpan(4.0, 1.0));
+    sendWheel(100, angle, modifiers);
+    QTRY_VERIFY(span().start() != 4.0);
+    COMPARE_SPAN(span(), TimeSpan(start, 1.0));
+}
+
+// The time under the pointer follows it; the readout follows the pointer
+// all the while.
+void TestZoom::middleDragPans()
+{
+    plot();
+    document().setSpan(TimeSpan(4.0, 1.0));
+    const double perPixel = 1.0 / Size.width();
+    sendMouse(QEvent::MouseButtonPress, 500, Qt::MiddleButton, Qt::MiddleButton);
+    sendMouse(QEvent::MouseMove, 400, Qt::NoButton, Qt::MiddleButton);
+    COMPARE_SPAN(span(), TimeSpan(4.0 + 100 * perPixel, 1.0));
+    QVERIFY(m_form->Label3->text().startsWith(QStringLiteral("(4.")));
+    sendMouse(QEvent::MouseMove, 550, Qt::NoButton, Qt::MiddleButton);
+    COMPARE_SPAN(span(), TimeSpan(4.0 - 50 * perPixel, 1.0));
+    sendMouse(QEvent::MouseButtonRelease, 550, Qt::MiddleButton, Qt::NoButton);
+    sendMouse(QEvent::MouseMove, 300, Qt::NoButton, Qt::NoButton);
+    COMPARE_SPAN(span(), TimeSpan(4.0 - 50 * perPixel, 1.0));
+}
+
+// Ctrl+drag zooms to the time between press and release, either way; a
+// Ctrl+click is no drag and puts down no marker.
+void TestZoom::controlDragZoomsToTheDrag()
+{
+    plot();
+    const double quarter = Size.width() / 4.0;
+    sendMouse(QEvent::MouseButtonPress, 2 * quarter, Qt::LeftButton, Qt::LeftButton,
+              Qt::ControlModifier);
+    sendMouse(QEvent::MouseMove, 1.5 * quarter, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
+    QVERIFY(span().isWhole());
+    sendMouse(QEvent::MouseButtonRelease, quarter, Qt::LeftButton, Qt::NoButton,
+              Qt::ControlModifier);
+    COMPARE_SPAN(span(), TimeSpan(2.5, 2.5));
+
+    sendMouse(QEvent::MouseButtonPress, 100, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+    sendMouse(QEvent::MouseButtonRelease, 101, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
+    COMPARE_SPAN(span(), TimeSpan(2.5, 2.5));
+    QVERIFY(document().layers().markers.empty());
+}
+
+// Plot draws anew in the span shown; the readout gives the time of the
+// pointer in it, and at the whole span the plot's own units again.
+void TestZoom::plotKeepsTheSpanAndTheReadoutReadsIt()
+{
+    plot();
+    const TimeSpan shown(6.0, 0.5);
+    document().setSpan(shown);
+    m_form->Text1->setText(QStringLiteral("3"));
+    plot();
+    COMPARE_SPAN(span(), shown);
+    sendMouse(QEvent::MouseMove, Size.width() / 2.0, Qt::NoButton, Qt::NoButton);
+    QVERIFY2(m_form->Label3->text().startsWith(QStringLiteral("(6.25")),
+             qPrintable(m_form->Label3->text()));
+    document().setSpan(TimeSpan());
+    sendMouse(QEvent::MouseMove, Size.width() / 2.0, Qt::NoButton, Qt::NoButton);
+    const QPointF units =
+        document().picture().scale().toUnits(QPointF(Size.width() / 2.0, Size.height() / 2.0));
+    QCOMPARE(m_form->Label3->text(),
+             QStringLiteral("(%1, %2)")
+                 .arg(singleText(toSingle(units.x())), singleText(toSingle(units.y()))));
+}
+
+void TestZoom::playheadWhileItsTimeIsShown()
+{
+    plot();
+    document().setSpan(TimeSpan(4.0, 1.0));
+    document().setPlayhead(4.5);
+    QVERIFY(m_form->Picture1->playhead());
+    QVERIFY(std::fabs(*m_form->Picture1->playhead() - Size.width() / 2.0) < 1e-6);
+    document().setPlayhead(1.0);
+    QVERIFY(!m_form->Picture1->playhead());
+    document().setSpan(TimeSpan(0.5, 1.0));
+    QVERIFY(m_form->Picture1->playhead());
+    document().setPlayhead(std::nullopt);
+    QVERIFY(!m_form->Picture1->playhead());
+}
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
