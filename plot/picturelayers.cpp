@@ -137,12 +137,16 @@ std::optional<PlotValues> wholePlotOf(const DisplayList &picture)
     return values;
 }
 
+bool zoomedTo(const DisplayList &picture, const TimeSpan &span)
+{
+    const ScaleMap &scale = picture.scale();
+    return !span.isWhole() && scale.x1() == 0.0 && scale.x2() == Module1::LastX;
+}
+
 ScaleMap shownScale(const DisplayList &picture, const TimeSpan &span)
 {
     const ScaleMap &scale = picture.scale();
-    if (span.isWhole() || scale.x1() != 0.0 || scale.x2() != Module1::LastX)
-        return scale;
-    return scale.withX(span.start(), span.end());
+    return zoomedTo(picture, span) ? scale.withX(span.start(), span.end()) : scale;
 }
 
 std::optional<TrueCurve::Curves> trueCurvesOf(const DisplayList &picture, QSizeF logicalSize,
@@ -169,7 +173,7 @@ std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSi
                             ? trueCurvesOf(picture, logicalSize, ratio, layers, span)
                             : std::nullopt;
     const ScaleMap shown = shownScale(picture, span);
-    const bool zoomed = shown.x2() != picture.scale().x2() || shown.x1() != picture.scale().x1();
+    const bool zoomed = zoomedTo(picture, span);
     if (curves && layers.trueCurve) {
         const ScaleMap &map = picture.scale();
         const std::array<std::pair<const std::vector<Range> *, ColorWord>, 3> series{{

@@ -43,8 +43,11 @@ struct PictureLayers
 // refused part way, or a picture no plot drew, has none.
 std::optional<PlotValues> wholePlotOf(const DisplayList &picture);
 
-// The picture's mapping with the span of its time shown across its width:
-// its own at the whole span, or when its scale is not the plot's ten seconds.
+// Whether the picture is shown zoomed to the span: the span is not the
+// whole and the picture's scale is the plot's ten seconds.
+bool zoomedTo(const DisplayList &picture, const TimeSpan &span);
+// The picture's mapping with the span of its time shown across its width
+// when zoomed to it, else its own.
 ScaleMap shownScale(const DisplayList &picture, const TimeSpan &span);
 
 // The picture's true curves and envelope at a device's resolution (its

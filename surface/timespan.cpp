@@ -21,3 +21,9 @@ TimeSpan TimeSpan::zoomed(double factor, double about) const
     const double width = std::clamp(m_width * factor, Narrowest, WholeEnd - WholeStart);
     return {about - fraction * width, width};
 }
+
+int TimeSpan::decimalsToTell(double parts) const
+{
+    const double step = m_width / parts;
+    return std::clamp(int(std::ceil(-std::log10(step) - 1e-9)), 0, 12);
+}

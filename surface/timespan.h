@@ -24,6 +24,10 @@ public:
     // How many times narrower than the whole.
     double magnification() const { return (WholeEnd - WholeStart) / m_width; }
 
+    // The decimals of a second that tell apart times `parts` apart across
+    // the span (a pixel apart, for `parts` pixels), at most 12.
+    int decimalsToTell(double parts) const;
+
     // Its width times `factor`, the time `about` staying where it is shown.
     TimeSpan zoomed(double factor, double about) const;
     TimeSpan zoomed(double factor) const { return zoomed(factor, m_start + m_width / 2); }

@@ -9,6 +9,9 @@
 #include "picturebox.h"
 #include "picturelayers.h"
 #include "singletext.h"
+#include "spanoverview.h"
+#include "spanview.h"
+#include "statusbar.h"
 #include "timespan.h"
 #include "wavedocument.h"
 #include "zoomtool.h"
@@ -71,6 +74,9 @@ private slots:
     void controlDragZoomsToTheDrag();
     void plotKeepsTheSpanAndTheReadoutReadsIt();
     void playheadWhileItsTimeIsShown();
+    void readoutTellsThePixelsApart_data();
+    void readoutTellsThePixelsApart();
+    void statusAndDescriptionSayTheSpan();
 
 private:
     void plot();
@@ -337,6 +343,68 @@ void TestZoom::playheadWhileItsTimeIsShown()
     QVERIFY(m_form->Picture1->playhead());
     document().setPlayhead(std::nullopt);
     QVERIFY(!m_form->Picture1->playhead());
+}
+
+void TestZoom::readoutTellsThePixelsApart_data()
+{
+    QTest::addColumn<TimeSpan>("shown");
+    QTest::addColumn<QString>("middle");
+
+    QTest::newRow("10 ms") << TimeSpan(0.5, 0.01) << QStringLiteral("0.50500");
+    QTest::newRow("1 ms") << TimeSpan(2.0, 0.001) << QStringLiteral("2.000500");
+    QTest::newRow("1 us near 5 s") << TimeSpan(4.9999995, 1e-6) << QStringLiteral("5.000000000");
+    QTest::newRow("1 us at the end") << TimeSpan(9.999999, 1e-6) << QStringLiteral("9.999999500");
+}
+
+// The time under the pointer in the middle, and a pixel on from it, the
+// value in the Part's own single-precision text.
+void TestZoom::readoutTellsThePixelsApart()
+{
+    QFETCH(TimeSpan, shown);
+    QFETCH(QString, middle);
+    plot();
+    document().setSpan(shown);
+    const double x = Size.width() / 2.0;
+    sendMouse(QEvent::MouseMove, x, Qt::NoButton, Qt::NoButton);
+    const QString here = m_form->Label3->text();
+    const QPointF units = document().picture().scale().toUnits(QPointF(x, Size.height() / 2.0));
+    QCOMPARE(here, QStringLiteral("(%1, %2)").arg(middle, singleText(toSingle(units.y()))));
+    sendMouse(QEvent::MouseMove, x + 1, Qt::NoButton, Qt::NoButton);
+    QVERIFY(m_form->Label3->text() != here);
+}
+
+void TestZoom::statusAndDescriptionSayTheSpan()
+{
+    plot();
+    const auto *entry = m_window->statusBar()->findChild<QLabel *>(QStringLiteral("span"));
+    QVERIFY(entry);
+    SpanOverview *overview = m_window->spanView()->overview();
+    const QString whole = m_form->Picture1->accessibleDescription();
+    QCOMPARE(StatusBar::entryText(entry), QString());
+    QVERIFY(!overview->isVisible());
+
+    document().setSpan(TimeSpan(0.5, 0.01));
+    QCOMPARE(StatusBar::entryText(entry), QStringLiteral("0.500 to 0.510 s shown, 1000\u00D7"));
+    QCOMPARE(m_form->Picture1->accessibleDescription(),
+             whole + QStringLiteral(" It shows 0.500 to 0.510 seconds, magnified 1000 times."));
+    QVERIFY(overview->isVisible());
+    // A hundredth of the strip, at its twentieth: one pixel wide or two.
+    const QRect strip = overview->rect();
+    const QRect shown = overview->spanRect();
+    QVERIFY(strip.contains(shown));
+    QVERIFY2(shown.width() >= 1 && shown.width() <= 2, qPrintable(QString::number(shown.width())));
+    QVERIFY(std::abs(shown.left() - strip.width() / 20) <= 1);
+
+    document().setSpan(TimeSpan(4.9999995, 1e-6));
+    QCOMPARE(StatusBar::entryText(entry),
+             QStringLiteral("4.9999995 to 5.0000005 s shown, 10000000\u00D7"));
+    document().setSpan(TimeSpan(2.0, 4.0));
+    QCOMPARE(StatusBar::entryText(entry), QStringLiteral("2.000 to 6.000 s shown, 2.5\u00D7"));
+
+    document().setSpan(TimeSpan());
+    QCOMPARE(StatusBar::entryText(entry), QString());
+    QVERIFY(!overview->isVisible());
+    QCOMPARE(m_form->Picture1->accessibleDescription(), whole);
 }
 
 QTEST_MAIN(TestZoom)

@@ -8,6 +8,7 @@
 #include "plotmenu.h"
 #include "saveservice.h"
 #include "soundcontrol.h"
+#include "spanview.h"
 #include "statusbar.h"
 #include "zoomtool.h"
 
@@ -98,6 +99,7 @@ MainWindow::MainWindow(QWidget *parent)
     });
     m_measuring = new MeasuringView(this);
     m_zoom = new ZoomTool(m_document, m_form->Picture1);
+    m_spanView = new SpanView(this);
     m_view->addSeparator();
     for (QAction *zoom :
          {m_zoom->zoomInAction(), m_zoom->zoomOutAction(), m_zoom->wholeSpanAction()}) {

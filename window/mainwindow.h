@@ -7,6 +7,7 @@
 class Form1;
 class MeasuringView;
 class SoundControl;
+class SpanView;
 class StatusBar;
 class ZoomTool;
 class QAction;
@@ -44,6 +45,8 @@ public:
     MeasuringView *measuring() const { return m_measuring; }
     // View ▸ Zoom In, Zoom Out and Whole Span, and the plot area's zooming.
     ZoomTool *zoom() const { return m_zoom; }
+    // The span shown, in the status bar.
+    SpanView *spanView() const { return m_spanView; }
     // Sound ▸ Play, Stop and File ▸ Save Sound….
     SoundControl *sound() const { return m_sound; }
     StatusBar *status() const { return m_status; }
@@ -70,5 +73,6 @@ private:
     QAction *m_reportStyle;
     MeasuringView *m_measuring = nullptr;
     ZoomTool *m_zoom = nullptr;
+    SpanView *m_spanView = nullptr;
     SoundControl *m_sound = nullptr;
 };

@@ -159,6 +159,7 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF units =
         shownScale(m_document.picture(), m_document.span()).toUnits(event->position());
+    m_pointerTime = units.x();
     emit MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), toSingle(units.x()),
                    toSingle(units.y()));
 }
