@@ -2,6 +2,7 @@
 
 #include "picturelayers.h"
 #include "reportrenderer.h"
+#include "timespan.h"
 
 #include <QPageLayout>
 #include <QSize>
@@ -48,6 +49,9 @@ struct ExportPicture
     PictureLayers layers{};
     QSize reportSize = ReportRenderer::DefaultSize;
     std::optional<QPageLayout> reportPage{};
+    // The stretch of the plot's time shown; the screen style and the CSV
+    // take it.
+    TimeSpan span{};
 };
 
 // The report style's page when none is asked for: A4, landscape.

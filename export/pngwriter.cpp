@@ -148,7 +148,7 @@ bool writeAtRatio(QImage image, double ratio, QIODevice &device)
 QImage render(const ExportPicture &picture)
 {
     return PictureRenderer::image(picture.displayList, picture.logicalSize,
-                                  picture.devicePixelRatio, picture.layers);
+                                  picture.devicePixelRatio, picture.layers, picture.span);
 }
 
 bool write(const ExportPicture &picture, QIODevice &device)

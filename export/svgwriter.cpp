@@ -49,8 +49,8 @@ namespace SvgWriter {
 
 bool write(const ExportPicture &picture, QIODevice &device)
 {
-    const std::vector<PaintItem> items =
-        layeredItems(picture.displayList, QSizeF(picture.logicalSize), 1.0, picture.layers);
+    const std::vector<PaintItem> items = layeredItems(
+        picture.displayList, QSizeF(picture.logicalSize), 1.0, picture.layers, picture.span);
 
     const QString width = QString::number(picture.logicalSize.width());
     const QString height = QString::number(picture.logicalSize.height());

@@ -8,6 +8,8 @@
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "picturelayers.h"
+#include "plotmenu.h"
+#include "saveservice.h"
 #include "singletext.h"
 #include "spanoverview.h"
 #include "spanview.h"
@@ -17,6 +19,9 @@
 #include "zoomtool.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +29,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QWheelEvent>
 
@@ -77,6 +83,7 @@ private slots:
     void readoutTellsThePixelsApart_data();
     void readoutTellsThePixelsApart();
     void statusAndDescriptionSayTheSpan();
+    void writersTakeTheSpanShown();
 
 private:
     void plot();
@@ -405,6 +412,69 @@ void TestZoom::statusAndDescriptionSayTheSpan()
     QCOMPARE(StatusBar::entryText(entry), QString());
     QVERIFY(!overview->isVisible());
     QCOMPARE(m_form->Picture1->accessibleDescription(), whole);
+}
+
+// Save Image is the plot area's picture, markers and all; Save Data's
+// table with the true curve has a row per pixel column of the span, and
+// without it the samples in the span.
+void TestZoom::writersTakeTheSpanShown()
+{
+    m_form->Text1->setText(QStringLiteral("440"));
+    m_form->Text3->setText(QStringLiteral("442"));
+    plot();
+    document().setTrueCurve(true);
+    document().setSpan(TimeSpan(0.25, 0.01));
+    QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier,
+                      QPoint(Size.width() / 3, 5));
+    QCOMPARE(document().layers().markers.size(), std::size_t(1));
+
+    QTemporaryDir dir;
+    QString path;
+    m_form->saveService()->setFileDialogPresenter(
+        [&](QWidget *, const QString &, const QString &, const QList<SaveService::FileType> &) {
+            return SaveService::FileChoice{path, 0};
+        });
+    path = dir.filePath(QStringLiteral("zoomed.png"));
+    m_form->plotMenu()->saveImageAction()->trigger();
+    const QImage shown = m_form->Picture1->image().convertToFormat(QImage::Format_RGB32);
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), shown.size());
+    QVERIFY(saved == shown);
+
+    const auto rows = [&] {
+        m_form->plotMenu()->saveDataAction()->trigger();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return QList<QByteArray>();
+        QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        lines.removeFirst();
+        return lines;
+    };
+    path = dir.filePath(QStringLiteral("columns.csv"));
+    const QList<QByteArray> columns = rows();
+    QCOMPARE(columns.size(), qsizetype(Size.width()));
+    QVERIFY(columns.first().startsWith("0.25,"));
+    QCOMPARE(columns.last().split(',').at(1), QByteArray("0.26"));
+
+    document().setTrueCurve(false);
+    document().setSpan(TimeSpan(2.0, 1.0));
+    path = dir.filePath(QStringLiteral("samples.csv"));
+    const QList<QByteArray> samples = rows();
+    QVERIFY2(samples.size() >= 20 && samples.size() <= 21,
+             qPrintable(QString::number(samples.size())));
+    for (const QByteArray &row : samples) {
+        const double x = row.split(',').at(0).toDouble();
+        QVERIFY2(x >= 2.0 && x <= 3.0, row);
+    }
+
+    QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);
+    m_form->plotMenu()->copyImageAction()->trigger();
+    QVERIFY(imageCopied.wait());
+    const QImage copied =
+        QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+    if (copied.isNull())
+        QSKIP("this platform's clipboard holds no image");
+    QVERIFY(copied == m_form->Picture1->image().convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestZoom)

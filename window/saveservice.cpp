@@ -132,7 +132,8 @@ ExportPicture SaveService::exportPicture(const DisplayList &picture) const
             m_plot->devicePixelRatioF(),
             m_document.layers(),
             ReportRenderer::DefaultSize,
-            defaultReportPage()};
+            defaultReportPage(),
+            m_document.span()};
 }
 
 namespace {
@@ -234,12 +235,13 @@ void SaveService::startCopy()
     // go, while it draws.
     DisplayList picture = m_document.picture();
     const PictureLayers layers = m_document.layers();
+    const TimeSpan span = m_document.span();
     const ExportStyle style = m_document.style();
     const qreal ratio = m_plot->devicePixelRatioF();
     QImage *drawn = &m_copying->drawn;
     m_copying->thread.reset(QThread::create([=, picture = std::move(picture)] {
         *drawn = style == ExportStyle::Screen
-                     ? PictureRenderer::image(picture, FormLayout::plotSize(), ratio, layers)
+                     ? PictureRenderer::image(picture, FormLayout::plotSize(), ratio, layers, span)
                      : Figure::image(picture, style, ratio, layers);
     }));
     connect(m_copying->thread.get(), &QThread::finished, this, [this] {
