@@ -34,6 +34,9 @@ struct Options
     // The true curve and the envelope: drawn into the export, or chosen in
     // the window's View menu. No markers.
     PictureLayers layers;
+    // The stretch of time the window shows, or a screen-style picture or a
+    // CSV holds: the whole 10 s unless --from or --to says otherwise.
+    TimeSpan span;
 
     // Play the sound instead of showing the window, and exit at its end.
     bool play = false;

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,6 +85,8 @@ private slots:
     void readoutTellsThePixelsApart();
     void statusAndDescriptionSayTheSpan();
     void writersTakeTheSpanShown();
+    void commandLineSpanIsTheWindowsSpan_data();
+    void commandLineSpanIsTheWindowsSpan();
 
 private:
     void plot();
@@ -475,6 +478,60 @@ void TestZoom::writersTakeTheSpanShown()
     if (copied.isNull())
         QSKIP("this platform's clipboard holds no image");
     QVERIFY(copied == m_form->Picture1->image().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestZoom::commandLineSpanIsTheWindowsSpan_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("suffix");
+
+    QTest::newRow("10 ms, PNG") << "0.25"
+                                << "0.26"
+                                << "png";
+    QTest::newRow("1 us, SVG") << "4.9999995"
+                               << "5.0000005"
+                               << "svg";
+    QTest::newRow("half a second, CSV") << "6"
+                                        << "6.5"
+                                        << "csv";
+}
+
+// --from and --to write the file Save writes of the window zoomed to the
+// same span.
+void TestZoom::commandLineSpanIsTheWindowsSpan()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, suffix);
+    m_form->Text1->setText(QStringLiteral("440"));
+    m_form->Text3->setText(QStringLiteral("442"));
+    plot();
+    document().setTrueCurve(true);
+    document().setSpan(TimeSpan::between(from.toDouble(), to.toDouble()));
+    QTemporaryDir dir;
+    const QString saved = dir.filePath(QStringLiteral("window.") + suffix);
+    m_form->saveService()->setFileDialogPresenter(
+        [&](QWidget *, const QString &, const QString &, const QList<SaveService::FileType> &) {
+            return SaveService::FileChoice{saved, 0};
+        });
+    (suffix == QLatin1String("csv") ? m_form->plotMenu()->saveDataAction()
+                                    : m_form->plotMenu()->saveImageAction())
+        ->trigger();
+    const QString exported = dir.filePath(QStringLiteral("cli.") + suffix);
+    QStringList arguments{"--frequency1", "440", "--frequency2", "442", "--true-curve",
+                          "--from",       from,  "--to",         to,    "--export",
+                          exported};
+    if (suffix == QLatin1String("png"))
+        arguments << "--pixel-ratio" << QString::number(m_form->Picture1->devicePixelRatioF());
+    QProcess program;
+    program.start(QStringLiteral(WAVE_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QFile a(saved);
+    QFile b(exported);
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QVERIFY(a.readAll() == b.readAll());
 }
 
 QTEST_MAIN(TestZoom)
