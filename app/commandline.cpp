@@ -177,7 +177,7 @@ CommandLine::CommandLine()
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("from"),
         tr("Show the time from T seconds (default 0) to --to, as zooming in the window does: "
-           "in the window, an exported screen-style picture and a CSV. The span is at least "
+           "in the window, an exported picture in either style and a CSV. The span is at least "
            "0.000001 s within 0 to 10 s."),
         QStringLiteral("T")));
     m_parser.addOption(QCommandLineOption(
@@ -346,9 +346,6 @@ CommandLine::Result CommandLine::parse(const QStringList &rawArguments)
             return fail(tr("Invalid value for --style: %1 (screen or report)").arg(text));
         m_options.style = *style;
     }
-    if (spanned && m_options.style == ExportStyle::Report)
-        return fail(tr("--from and --to are for the screen style and CSV; the report style "
-                       "shows the whole 10 s"));
     if (m_parser.isSet(QStringLiteral("size"))) {
         const QString text = m_parser.value(QStringLiteral("size"));
         const auto size = readSize(text);

@@ -91,8 +91,8 @@ bool write(const DisplayList &list, QIODevice &device, const PictureLayers &laye
     std::string out = "x,wave 1,wave 2,sum\n";
     out.reserve(out.size() + rows * 48);
     for (std::size_t row = 0; row < rows; ++row) {
-        const auto first = std::find_if(columns.begin(), columns.end(),
-                                        [row](const auto &c) { return row < c.size(); });
+        const auto *const first = std::find_if(columns.begin(), columns.end(),
+                                               [row](const auto &c) { return row < c.size(); });
         const float x = (*first)[row].x;
         if (zoomed && !(x >= span.start() && x <= span.end()))
             continue;

@@ -71,8 +71,9 @@ bool write(ExportStyle style, const ExportPicture &picture, QIODevice &device, c
         PictureRenderer::render(painter, picture.displayList, figure, scale, picture.layers,
                                 picture.span);
     } else {
-        ReportRenderer::render(painter, picture.displayList, target,
-                               ReportLayers::options(picture.displayList, picture.layers));
+        ReportRenderer::render(
+            painter, picture.displayList, target,
+            ReportLayers::options(picture.displayList, picture.layers, picture.span));
     }
     return painter.end();
 }

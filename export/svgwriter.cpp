@@ -97,9 +97,9 @@ bool writeReport(const ExportPicture &picture, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    ReportRenderer::render(painter, picture.displayList,
-                           QRectF(QPointF(0, 0), QSizeF(picture.reportSize)),
-                           ReportLayers::options(picture.displayList, picture.layers));
+    ReportRenderer::render(
+        painter, picture.displayList, QRectF(QPointF(0, 0), QSizeF(picture.reportSize)),
+        ReportLayers::options(picture.displayList, picture.layers, picture.span));
     return painter.end() && svg.ok();
 }
 

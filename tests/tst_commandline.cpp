@@ -378,9 +378,9 @@ void TestCommandLine::statusAndOutput_data()
         << "not the sound"
         << "";
     QTest::newRow("a span in the report style")
-        << QStringList{"--export", "a.png", "--style", "report", "--to", "1"} << 2 << ""
-        << "the report style shows the whole 10 s"
-        << "";
+        << QStringList{"--export", "a.png", "--style", "report", "--to", "1"} << 0 << ""
+        << ""
+        << "a.png";
     QTest::newRow("a page too small")
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "50x50mm"} << 2 << ""
         << "--size"

@@ -30,10 +30,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -87,6 +89,8 @@ private slots:
     void writersTakeTheSpanShown();
     void commandLineSpanIsTheWindowsSpan_data();
     void commandLineSpanIsTheWindowsSpan();
+    void reportTicksInTheSpansUnit_data();
+    void reportTicksInTheSpansUnit();
 
 private:
     void plot();
@@ -486,15 +490,18 @@ void TestZoom::commandLineSpanIsTheWindowsSpan_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("suffix");
 
-    QTest::newRow("10 ms, PNG") << "0.25"
-                                << "0.26"
-                                << "png";
-    QTest::newRow("1 us, SVG") << "4.9999995"
-                               << "5.0000005"
-                               << "svg";
-    QTest::newRow("half a second, CSV") << "6"
-                                        << "6.5"
-                                        << "csv";
+    QTest::addColumn<bool>("report");
+
+    QTest::newRow("10 ms, PNG") << QStringLiteral("0.25") << QStringLiteral("0.26")
+                                << QStringLiteral("png") << false;
+    QTest::newRow("1 us, SVG") << QStringLiteral("4.9999995") << QStringLiteral("5.0000005")
+                               << QStringLiteral("svg") << false;
+    QTest::newRow("half a second, CSV")
+        << QStringLiteral("6") << QStringLiteral("6.5") << QStringLiteral("csv") << false;
+    QTest::newRow("10 ms, report PNG")
+        << QStringLiteral("0.25") << QStringLiteral("0.26") << QStringLiteral("png") << true;
+    QTest::newRow("1 us, report SVG") << QStringLiteral("4.9999995") << QStringLiteral("5.0000005")
+                                      << QStringLiteral("svg") << true;
 }
 
 // --from and --to write the file Save writes of the window zoomed to the
@@ -504,6 +511,9 @@ void TestZoom::commandLineSpanIsTheWindowsSpan()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(QString, suffix);
+    QFETCH(bool, report);
+    if (report)
+        document().setStyle(ExportStyle::Report);
     m_form->Text1->setText(QStringLiteral("440"));
     m_form->Text3->setText(QStringLiteral("442"));
     plot();
@@ -524,6 +534,9 @@ void TestZoom::commandLineSpanIsTheWindowsSpan()
                           exported};
     if (suffix == QLatin1String("png"))
         arguments << "--pixel-ratio" << QString::number(m_form->Picture1->devicePixelRatioF());
+    if (report)
+        arguments << "--style"
+                  << "report";
     QProcess program;
     program.start(QStringLiteral(WAVE_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(30000));
@@ -532,6 +545,56 @@ void TestZoom::commandLineSpanIsTheWindowsSpan()
     QFile b(exported);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
     QVERIFY(a.readAll() == b.readAll());
+}
+
+void TestZoom::reportTicksInTheSpansUnit_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("axis");
+    QTest::addColumn<QStringList>("ticks");
+
+    QTest::newRow("4 s") << QStringLiteral("2") << QStringLiteral("6") << QStringLiteral("time (s)")
+                         << QStringList{"2.0", "4.0", "6.0"};
+    QTest::newRow("20 ms") << QStringLiteral("0.25") << QStringLiteral("0.27")
+                           << QStringLiteral("time (ms)") << QStringList{"250", "260", "270"};
+    QTest::newRow("0.5 ms") << QStringLiteral("0.001") << QStringLiteral("0.0015")
+                            << QStringLiteral("time (\u00B5s)")
+                            << QStringList{"1000", "1250", "1500"};
+    QTest::newRow("1 us near 5 s")
+        << QStringLiteral("4.9999995") << QStringLiteral("5.0000005")
+        << QStringLiteral("time (\u00B5s)") << QStringList{"4999999.6", "5000000.0", "5000000.5"};
+}
+
+// The report's time axis over a span, read back from its PDF: round values
+// in the unit that reads best, and the axis saying which.
+void TestZoom::reportTicksInTheSpansUnit()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, axis);
+    QFETCH(QStringList, ticks);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    QProcess program;
+    program.start(QStringLiteral(WAVE_PROGRAM),
+                  {"--frequency1", "440", "--frequency2", "442", "--true-curve", "--style",
+                   "report", "--from", from, "--to", to, "--export", pdf});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    QProcess text;
+    text.start(pdftotext, {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(text.readAllStandardOutput()).split('\n');
+    const auto axisLine = std::find_if(lines.begin(), lines.end(),
+                                       [&](const QString &l) { return l.contains(axis); });
+    QVERIFY2(axisLine != lines.end() && axisLine != lines.begin(), qPrintable(lines.join('\n')));
+    const QStringList labels = (axisLine - 1)->split(' ', Qt::SkipEmptyParts);
+    for (const QString &tick : ticks)
+        QVERIFY2(labels.contains(tick), qPrintable(labels.join(' ')));
 }
 
 QTEST_MAIN(TestZoom)

@@ -23,7 +23,8 @@ void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, E
           const PictureLayers &layers, const TimeSpan &span)
 {
     if (style == ExportStyle::Report) {
-        ReportRenderer::render(painter, picture, target, ReportLayers::options(picture, layers));
+        ReportRenderer::render(painter, picture, target,
+                               ReportLayers::options(picture, layers, span));
         return;
     }
     const QSizeF logical = size(style);

@@ -242,7 +242,7 @@ void SaveService::startCopy()
     m_copying->thread.reset(QThread::create([=, picture = std::move(picture)] {
         *drawn = style == ExportStyle::Screen
                      ? PictureRenderer::image(picture, FormLayout::plotSize(), ratio, layers, span)
-                     : Figure::image(picture, style, ratio, layers);
+                     : Figure::image(picture, style, ratio, layers, span);
     }));
     connect(m_copying->thread.get(), &QThread::finished, this, [this] {
         m_copying->thread->wait();
@@ -280,10 +280,11 @@ Printing::PagePainter SaveService::pagePainter() const
 {
     // Paper is white: a page is the figure for a report whatever the window
     // saves and copies in.
-    return [picture = m_document.picture(), layers = m_document.layers()](QPainter &painter,
-                                                                          const QRectF &area) {
+    return [picture = m_document.picture(), layers = m_document.layers(),
+            span = m_document.span()](QPainter &painter, const QRectF &area) {
         constexpr ExportStyle style = ExportStyle::Report;
-        Figure::draw(painter, picture, PdfWriter::fitted(Figure::size(style), area), style, layers);
+        Figure::draw(painter, picture, PdfWriter::fitted(Figure::size(style), area), style, layers,
+                     span);
     };
 }
 
