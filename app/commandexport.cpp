@@ -112,6 +112,7 @@ int exportFromCommandLine(const Options &options)
     if (options.style == ExportStyle::Report)
         fonts = std::make_unique<FontApplication>();
     ExportPicture picture{surface.displayList(), plotSize, ratio, options.layers};
+    picture.span = options.span;
     if (options.style == ExportStyle::Report && options.size)
         picture.reportSize = *options.size;
     picture.reportPage = options.page;

@@ -179,6 +179,15 @@ CommandLine::CommandLine()
            "(20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these "
            "ranges as columns of its own.")));
     m_parser.addOption(QCommandLineOption(
+        QStringLiteral("from"),
+        tr("Show the time from T seconds (default 0) to --to, as zooming in the window does: "
+           "in the window, an exported picture in either style and a CSV. The span is at least "
+           "0.000001 s within 0 to 10 s."),
+        QStringLiteral("T")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("to"), tr("Show the time from --from to T seconds (default 10)."),
+        QStringLiteral("T")));
+    m_parser.addOption(QCommandLineOption(
         QStringLiteral("envelope"),
         tr("Draw the envelope of the sum too, dashed, when both waves are plotted, as View > "
            "Envelope does; an exported CSV gets it as columns of its own.")));
@@ -296,6 +305,35 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
             if (m_parser.isSet(QString::fromLatin1(name)))
                 return fail(tr("--%1 is for a picture or its data, not the sound")
                                 .arg(QLatin1String(name)));
+    const bool spanned =
+        m_parser.isSet(QStringLiteral("from")) || m_parser.isSet(QStringLiteral("to"));
+    if (spanned) {
+        if (m_options.play)
+            return fail(tr("--from and --to are for a picture or its data, not the sound"));
+        std::array<double, 2> ends{TimeSpan::WholeStart, TimeSpan::WholeEnd};
+        std::array<QString, 2> texts{QStringLiteral("0"), QStringLiteral("10")};
+        const std::array<const char *, 2> names{"from", "to"};
+        for (std::size_t i = 0; i < ends.size(); ++i) {
+            const QString name = QString::fromLatin1(names[i]);
+            if (!m_parser.isSet(name))
+                continue;
+            texts[i] = m_parser.value(name);
+            bool ok = false;
+            ends[i] = QLocale::c().toDouble(texts[i], &ok);
+            if (!ok || !(ends[i] >= TimeSpan::WholeStart && ends[i] <= TimeSpan::WholeEnd))
+                return fail(
+                    tr("Invalid value for --%1: %2 (seconds from 0 to 10)").arg(name, texts[i]));
+        }
+        if (!(ends[1] > ends[0]))
+            return fail(tr("The span from %1 to %2 s ends before it begins: --to must be after "
+                           "--from")
+                            .arg(texts[0], texts[1]));
+        // A microsecond typed as such is one, whatever the doubles' rounding.
+        if (ends[1] - ends[0] < TimeSpan::Narrowest * (1 - 1e-9))
+            return fail(
+                tr("The span from %1 to %2 s is narrower than 0.000001 s").arg(texts[0], texts[1]));
+        m_options.span = TimeSpan::between(ends[0], ends[1]);
+    }
     for (const char *name : {"format", "pixel-ratio", "size"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(tr("--%1 is for --export").arg(QLatin1String(name)));
@@ -347,7 +385,7 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
     }
 
     if (m_options.format == ExportFormat::Wav)
-        for (const char *name : {"true-curve", "envelope"})
+        for (const char *name : {"true-curve", "envelope", "from", "to"})
             if (m_parser.isSet(QString::fromLatin1(name)))
                 return fail(tr("--%1 is for a picture or its data, not the sound")
                                 .arg(QLatin1String(name)));

@@ -42,6 +42,9 @@ struct Options
     // The true curve and the envelope: drawn into the export, or chosen in
     // the window's View menu; the markers only from a setup file.
     PictureLayers layers;
+    // The stretch of time the window shows, or a screen-style picture or a
+    // CSV holds: the whole 10 s unless --from or --to says otherwise.
+    TimeSpan span;
 
     // Play the sound instead of showing the window, and exit at its end.
     bool play = false;

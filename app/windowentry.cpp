@@ -23,6 +23,7 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
     window.measuring()->envelopeAction()->setChecked(options.layers.envelope);
     if (options.style == ExportStyle::Report)
         window.reportStyleAction()->trigger();
+    window.document().setSpan(options.span);
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.document().setMarkers(options.layers.markers);
     window.show();

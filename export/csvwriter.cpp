@@ -66,14 +66,18 @@ bool writeColumns(const TrueCurve::Curves &curves, const TrueCurve::Columns &col
 
 namespace CsvWriter {
 
-bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers)
+bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers,
+           const TimeSpan &span)
 {
+    const bool zoomed = zoomedTo(list, span);
     if (layers.trueCurve || layers.envelope) {
         const QSizeF size = list.scale().pixels();
-        if (const auto curves = trueCurvesOf(list, size, 1.0, layers))
-            return writeColumns(*curves,
-                                TrueCurve::Columns::across(Module1::LastX, size.width(), 1.0),
-                                layers, device);
+        if (const auto curves = trueCurvesOf(list, size, 1.0, layers, span))
+            return writeColumns(
+                *curves,
+                zoomed ? TrueCurve::Columns::across(span.start(), span.end(), size.width(), 1.0)
+                       : TrueCurve::Columns::across(Module1::LastX, size.width(), 1.0),
+                layers, device);
     }
     // Each column's series; one drawn again replaces the first.
     std::array<std::vector<PlotSeries::Point>, SeriesColumns> columns;
@@ -87,12 +91,12 @@ bool write(const DisplayList &list, QIODevice &device, const PictureLayers &laye
     std::string out = "x,wave 1,wave 2,sum\n";
     out.reserve(out.size() + rows * 48);
     for (std::size_t row = 0; row < rows; ++row) {
-        for (const auto &c : columns) {
-            if (row < c.size()) {
-                appendNumber(out, c[row].x);
-                break;
-            }
-        }
+        const auto *const first = std::find_if(columns.begin(), columns.end(),
+                                               [row](const auto &c) { return row < c.size(); });
+        const float x = (*first)[row].x;
+        if (zoomed && !(x >= span.start() && x <= span.end()))
+            continue;
+        appendNumber(out, x);
         for (const auto &c : columns) {
             out.push_back(',');
             if (row < c.size())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picturelayers.h"
+#include "timespan.h"
 
 class DisplayList;
 class QIODevice;
@@ -27,6 +28,9 @@ class QIODevice;
 // computed; a series not plotted has empty cells.
 namespace CsvWriter {
 
-bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers = {});
+// Over a span, the true curve's rows are the span's pixel columns, and the
+// samples' rows those whose time falls in it.
+bool write(const DisplayList &list, QIODevice &device, const PictureLayers &layers = {},
+           const TimeSpan &span = {});
 
 } // namespace CsvWriter

@@ -83,7 +83,7 @@ bool writeExport(ExportFormat format, ExportStyle style, const ExportPicture &pi
     case ExportFormat::Pdf:
         return PdfWriter::write(style, picture, device);
     case ExportFormat::Csv:
-        return CsvWriter::write(picture.displayList, device, picture.layers);
+        return CsvWriter::write(picture.displayList, device, picture.layers, picture.span);
     case ExportFormat::Wav:
         break;
     }

@@ -3,6 +3,7 @@
 #include "picturelayers.h"
 #include "reportrenderer.h"
 #include "setup.h"
+#include "timespan.h"
 
 #include <QPageLayout>
 #include <QSize>
@@ -51,6 +52,9 @@ struct ExportPicture
     QSize reportSize = ReportRenderer::DefaultSize;
     std::optional<QPageLayout> reportPage{};
     std::optional<Setup> setup{};
+    // The stretch of the plot's time shown; the screen style and the CSV
+    // take it.
+    TimeSpan span{};
 };
 
 // The report style's page when none is asked for: A4, landscape.

@@ -71,10 +71,12 @@ bool write(ExportStyle style, const ExportPicture &picture, QIODevice &device, c
         painter.scale(scale, target.height() / figure.height());
         // Pens and dots on the page's own grid: a one-pixel pen as wide as
         // one pixel of the figure, not one dot.
-        PictureRenderer::render(painter, picture.displayList, figure, scale, picture.layers);
+        PictureRenderer::render(painter, picture.displayList, figure, scale, picture.layers,
+                                picture.span);
     } else {
-        ReportRenderer::render(painter, picture.displayList, target,
-                               ReportLayers::options(picture.displayList, picture.layers));
+        ReportRenderer::render(
+            painter, picture.displayList, target,
+            ReportLayers::options(picture.displayList, picture.layers, picture.span));
     }
     return painter.end();
 }

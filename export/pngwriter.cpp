@@ -148,7 +148,7 @@ bool writeAtRatio(QImage image, double ratio, QIODevice &device)
 QImage render(const ExportPicture &picture)
 {
     return PictureRenderer::image(picture.displayList, picture.logicalSize,
-                                  picture.devicePixelRatio, picture.layers);
+                                  picture.devicePixelRatio, picture.layers, picture.span);
 }
 
 bool write(const ExportPicture &picture, QIODevice &device)
@@ -158,10 +158,11 @@ bool write(const ExportPicture &picture, QIODevice &device)
 
 bool writeReport(const ExportPicture &picture, QIODevice &device)
 {
-    return writeAtRatio(
-        ReportRenderer::image(picture.displayList, picture.reportSize, picture.devicePixelRatio,
-                              ReportLayers::options(picture.displayList, picture.layers)),
-        picture.devicePixelRatio, device);
+    return writeAtRatio(ReportRenderer::image(picture.displayList, picture.reportSize,
+                                              picture.devicePixelRatio,
+                                              ReportLayers::options(picture.displayList,
+                                                                    picture.layers, picture.span)),
+                        picture.devicePixelRatio, device);
 }
 
 bool write(const QImage &image, QIODevice &device)

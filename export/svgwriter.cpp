@@ -50,8 +50,8 @@ namespace SvgWriter {
 
 bool write(const ExportPicture &picture, QIODevice &device)
 {
-    const std::vector<PaintItem> items =
-        layeredItems(picture.displayList, QSizeF(picture.logicalSize), 1.0, picture.layers);
+    const std::vector<PaintItem> items = layeredItems(
+        picture.displayList, QSizeF(picture.logicalSize), 1.0, picture.layers, picture.span);
 
     const QString width = QString::number(picture.logicalSize.width());
     const QString height = QString::number(picture.logicalSize.height());
@@ -100,9 +100,9 @@ bool writeReport(const ExportPicture &picture, QIODevice &device)
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    ReportRenderer::render(painter, picture.displayList,
-                           QRectF(QPointF(0, 0), QSizeF(picture.reportSize)),
-                           ReportLayers::options(picture.displayList, picture.layers));
+    ReportRenderer::render(
+        painter, picture.displayList, QRectF(QPointF(0, 0), QSizeF(picture.reportSize)),
+        ReportLayers::options(picture.displayList, picture.layers, picture.span));
     return painter.end() && svg.ok();
 }
 

@@ -22,6 +22,30 @@ using TrueCurve::Range;
 constexpr double DashPeriod = 8.0;
 constexpr double DashLength = 5.0;
 
+// Samples this many logical pixels apart or more show as dots on their
+// lines, two pixels wider than the line's pen.
+constexpr double SampleDotSpacing = 8.0;
+constexpr int SampleDotGrowth = 2;
+
+void addSampleDots(std::vector<PaintItem> &items, const DisplayList &picture, const ScaleMap &map,
+                   QSizeF logicalSize, qreal ratio)
+{
+    const QRectF area(QPointF(0, 0), logicalSize);
+    for (const PlotSeries &series : seriesOf(picture)) {
+        const auto &points = series.points;
+        if (points.size() < 2 || std::fabs(map.toPixel(points[1].x, 0).x() -
+                                           map.toPixel(points[0].x, 0).x()) < SampleDotSpacing)
+            continue;
+        const int width =
+            (series.series == Series::Sum ? Module1::SumDrawWidth : 1) + SampleDotGrowth;
+        for (const PlotSeries::Point &p : points) {
+            const QPointF pixel = map.toPixel(p.x, p.y);
+            if (area.contains(pixel))
+                items.emplace_back(PaintDot{series.colour, PixelGrid::dot(pixel, width, ratio)});
+        }
+    }
+}
+
 // A series' columns as blocks of device pixels: each column's rows, from
 // the pixel of its range's top to that of its bottom, under the series' pen
 // (as many device pixels wide and as many more tall). Neighbouring columns
@@ -113,25 +137,43 @@ std::optional<PlotValues> wholePlotOf(const DisplayList &picture)
     return values;
 }
 
+bool zoomedTo(const DisplayList &picture, const TimeSpan &span)
+{
+    const ScaleMap &scale = picture.scale();
+    return !span.isWhole() && scale.x1() == 0.0 && scale.x2() == Module1::LastX;
+}
+
+ScaleMap shownScale(const DisplayList &picture, const TimeSpan &span)
+{
+    const ScaleMap &scale = picture.scale();
+    return zoomedTo(picture, span) ? scale.withX(span.start(), span.end()) : scale;
+}
+
 std::optional<TrueCurve::Curves> trueCurvesOf(const DisplayList &picture, QSizeF logicalSize,
-                                              qreal ratio, const PictureLayers &layers)
+                                              qreal ratio, const PictureLayers &layers,
+                                              const TimeSpan &span)
 {
     const auto values = wholePlotOf(picture);
     if (!values)
         return std::nullopt;
     const ScaleMap &scale = picture.scale();
-    const auto columns = TrueCurve::Columns::across(Module1::LastX, logicalSize.width(), ratio);
+    const auto columns =
+        span.isWhole()
+            ? TrueCurve::Columns::across(Module1::LastX, logicalSize.width(), ratio)
+            : TrueCurve::Columns::across(span.start(), span.end(), logicalSize.width(), ratio);
     const double pixel = std::fabs(scale.y2() - scale.y1()) / (logicalSize.height() * ratio);
     return TrueCurve::curvesOf(*values, columns, pixel, layers.trueCurve, layers.envelope);
 }
 
 std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-                                    const PictureLayers &layers)
+                                    const PictureLayers &layers, const TimeSpan &span)
 {
     std::vector<PaintItem> items;
     const auto curves = layers.trueCurve || layers.envelope
-                            ? trueCurvesOf(picture, logicalSize, ratio, layers)
+                            ? trueCurvesOf(picture, logicalSize, ratio, layers, span)
                             : std::nullopt;
+    const ScaleMap shown = shownScale(picture, span);
+    const bool zoomed = zoomedTo(picture, span);
     if (curves && layers.trueCurve) {
         const ScaleMap &map = picture.scale();
         const std::array<std::pair<const std::vector<Range> *, ColorWord>, 3> series{{
@@ -143,15 +185,19 @@ std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSi
             const int width = colour == Module1::SumColour ? Module1::SumDrawWidth : 1;
             addColumns(items, *ranges, 1.0, colour, width, map, logicalSize, ratio, false);
         }
-    } else {
+    } else if (!zoomed) {
         items = paintItems(picture, logicalSize, ratio);
+    } else {
+        items = paintItems(picture, logicalSize, ratio, span);
+        addSampleDots(items, picture, shown, logicalSize, ratio);
     }
     if (curves)
         for (const double sign : {1.0, -1.0})
             addColumns(items, curves->envelope, sign, ScreenStyle::EnvelopeColour, 1,
                        picture.scale(), logicalSize, ratio, true);
     if (!layers.markers.empty()) {
-        std::vector<PaintItem> marks = markerItems(picture, logicalSize, ratio, layers.markers);
+        std::vector<PaintItem> marks =
+            markerItems(picture, logicalSize, ratio, layers.markers, span);
         items.insert(items.end(), std::make_move_iterator(marks.begin()),
                      std::make_move_iterator(marks.end()));
     }
@@ -159,8 +205,9 @@ std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSi
 }
 
 std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-                                   const std::vector<Marker> &markers)
+                                   const std::vector<Marker> &markers, const TimeSpan &span)
 {
+    const ScaleMap shown = shownScale(picture, span);
     // Five pixels by seven, a row to a string, 'X' for a pixel lit.
     static constexpr std::array<std::array<const char *, 7>, 2> Letters{{
         {" XXX ", "X   X", "X   X", "XXXXX", "X   X", "X   X", "X   X"},
@@ -171,7 +218,7 @@ std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSiz
     const int pen = PixelGrid::devicePenWidth(1, ratio);
     const int height = static_cast<int>(std::ceil(logicalSize.height() * ratio));
     for (const Marker &marker : markers) {
-        const double x = picture.scale().toPixel(marker.time, 0.0).x();
+        const double x = shown.toPixel(marker.time, 0.0).x();
         if (!(x >= 0.0 && x < logicalSize.width()))
             continue;
         const int column = static_cast<int>(std::floor(x * ratio));

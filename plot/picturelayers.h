@@ -2,6 +2,8 @@
 
 #include "paintitems.h"
 #include "plotvalues.h"
+#include "scalemap.h"
+#include "timespan.h"
 #include "truecurve.h"
 
 #include <QSizeF>
@@ -41,22 +43,33 @@ struct PictureLayers
 // refused part way, or a picture no plot drew, has none.
 std::optional<PlotValues> wholePlotOf(const DisplayList &picture);
 
+// Whether the picture is shown zoomed to the span: the span is not the
+// whole and the picture's scale is the plot's ten seconds.
+bool zoomedTo(const DisplayList &picture, const TimeSpan &span);
+// The picture's mapping with the span of its time shown across its width
+// when zoomed to it, else its own.
+ScaleMap shownScale(const DisplayList &picture, const TimeSpan &span);
+
 // The picture's true curves and envelope at a device's resolution (its
-// logical width times `ratio` columns over the plot's ten seconds), with
-// the sum within a device pixel; none unless the picture is a whole plot.
+// logical width times `ratio` columns over the span shown), with the sum
+// within a device pixel; none unless the picture is a whole plot.
 std::optional<TrueCurve::Curves> trueCurvesOf(const DisplayList &picture, QSizeF logicalSize,
-                                              qreal ratio, const PictureLayers &layers);
+                                              qreal ratio, const PictureLayers &layers,
+                                              const TimeSpan &span = {});
 
 // What the picture paints with these layers, in device pixels, in order.
 // With none it is paintItems() itself. With the true curve each column of
 // each series is a block of device pixels from the pixel of its range's top
 // to that of its bottom, as wide and as much taller as the series' pen, in
 // the series' colour; the envelope's columns follow, in dashes. A picture
-// that is not a whole plot keeps its samples. The markers come last.
+// that is not a whole plot keeps its samples. The markers come last. All of
+// it over the span shown; zoomed in so far that a series' samples lie
+// several pixels apart, its lines have a dot at each sample.
 std::vector<PaintItem> layeredItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-                                    const PictureLayers &layers);
+                                    const PictureLayers &layers, const TimeSpan &span = {});
 
 // The markers alone: each a line one pen wide from top to bottom at its
 // time, and its letter, five pixels by seven, to the right of its foot.
+// Those outside the span shown are left out.
 std::vector<PaintItem> markerItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-                                   const std::vector<Marker> &markers);
+                                   const std::vector<Marker> &markers, const TimeSpan &span = {});

@@ -540,18 +540,24 @@ Wave wave2Of(const PlotValues &values)
 
 Columns Columns::across(double end, double logicalWidth, double ratio)
 {
-    const double pixels = logicalWidth * ratio;
-    return {static_cast<int>(std::ceil(pixels)), end / pixels, end};
+    return across(0.0, end, logicalWidth, ratio);
 }
 
+Columns Columns::across(double start, double end, double logicalWidth, double ratio)
+{
+    const double pixels = logicalWidth * ratio;
+    return {static_cast<int>(std::ceil(pixels)), (end - start) / pixels, end, start};
+}
+
+// From 0, start + i × width is i × width to the bit, as it always was.
 double Columns::from(int i) const
 {
-    return std::min(end, i * width);
+    return std::min(end, start + i * width);
 }
 
 double Columns::to(int i) const
 {
-    return std::min(end, (i + 1) * width);
+    return std::min(end, start + (i + 1) * width);
 }
 
 Range waveRange(const Wave &wave, double from, double to)

@@ -35,18 +35,21 @@ struct Wave
 Wave wave1Of(const PlotValues &values);
 Wave wave2Of(const PlotValues &values);
 
-// The columns across the span: column i covers [i × width, (i + 1) × width],
-// the last one cut off at `end`.
+// The columns across the span: column i covers [start + i × width,
+// start + (i + 1) × width], the last one cut off at `end`.
 struct Columns
 {
     int count = 0;
     double width = 0.0;
     double end = 0.0;
+    double start = 0.0;
 
     // The device's columns over a span from 0 to `end` drawn `logicalWidth`
     // logical pixels wide at `ratio` device pixels to one; the last may
     // reach past the device.
     static Columns across(double end, double logicalWidth, double ratio);
+    // The same over a span from `start` to `end`.
+    static Columns across(double start, double end, double logicalWidth, double ratio);
 
     double from(int i) const;
     double to(int i) const;

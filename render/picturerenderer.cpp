@@ -51,12 +51,12 @@ void paintStroke(QPainter &painter, const PaintStroke &stroke, qreal ratio)
 namespace PictureRenderer {
 
 void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-            const PictureLayers &layers)
+            const PictureLayers &layers, const TimeSpan &span)
 {
     painter.save();
     const QRectF area(QPointF(0, 0), logicalSize);
     painter.fillRect(area, toQColor(picture.backColour()));
-    paint(painter, layeredItems(picture, logicalSize, ratio, layers), logicalSize, ratio);
+    paint(painter, layeredItems(picture, logicalSize, ratio, layers, span), logicalSize, ratio);
     painter.restore();
 }
 
@@ -82,12 +82,12 @@ void paint(QPainter &painter, const std::vector<PaintItem> &items, QSizeF logica
 }
 
 QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio,
-             const PictureLayers &layers)
+             const PictureLayers &layers, const TimeSpan &span)
 {
     QImage image(logicalSize * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    render(painter, picture, QSizeF(logicalSize), ratio, layers);
+    render(painter, picture, QSizeF(logicalSize), ratio, layers, span);
     return image;
 }
 

@@ -19,9 +19,9 @@ namespace PictureRenderer {
 
 // Fills the logical area with the picture's background and paints its
 // items with the layers asked for (none: its samples, as always), with no
-// antialiasing.
+// antialiasing, over the span of time asked for (the whole, as always).
 void render(QPainter &painter, const DisplayList &picture, QSizeF logicalSize, qreal ratio,
-            const PictureLayers &layers = {});
+            const PictureLayers &layers = {}, const TimeSpan &span = {});
 
 // Paints items made for a device of this size and ratio (the picture's, or
 // a layer's over it), with no antialiasing.
@@ -29,6 +29,6 @@ void paint(QPainter &painter, const std::vector<PaintItem> &items, QSizeF logica
 
 // The picture on an image of logicalSize × ratio pixels that knows its ratio.
 QImage image(const DisplayList &picture, QSize logicalSize, qreal ratio,
-             const PictureLayers &layers = {});
+             const PictureLayers &layers = {}, const TimeSpan &span = {});
 
 } // namespace PictureRenderer

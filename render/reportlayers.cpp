@@ -25,15 +25,23 @@ std::vector<ReportRenderer::Span> spansOf(const std::vector<TrueCurve::Range> &r
 
 ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers)
 {
+    return options(picture, layers, TimeSpan());
+}
+
+ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers,
+                                const TimeSpan &span)
+{
     using ReportRenderer::LegendRow;
     ReportRenderer::Options options;
+    options.span = span;
     if (layers.trueCurve || layers.envelope) {
         const auto values = wholePlotOf(picture);
         if (layers.envelope && values && values->wave1 && values->wave2)
             options.legend.push_back(
                 {LegendRow::Sample::Envelope, {QStringLiteral("envelope of the sum")}});
-        options.columns = [&picture, layers](const ReportRenderer::Layout &layout, qreal ratio) {
-            const auto curves = trueCurvesOf(picture, layout.plot.size(), ratio, layers);
+        options.columns = [&picture, layers, span](const ReportRenderer::Layout &layout,
+                                                   qreal ratio) {
+            const auto curves = trueCurvesOf(picture, layout.plot.size(), ratio, layers, span);
             if (!curves)
                 return ReportRenderer::ColumnCurves{};
             return ReportRenderer::ColumnCurves{spansOf(curves->wave1), spansOf(curves->wave2),
@@ -55,7 +63,8 @@ ReportRenderer::Options options(const DisplayList &picture, const PictureLayers 
         options.markers.push_back({marker.name, marker.time});
     // As closely as the plot area the markers were put on resolves them,
     // whatever the figure's size.
-    const double column = Module1::LastX / picture.scale().pixels().width();
+    const double shown = zoomedTo(picture, span) ? span.width() : Module1::LastX;
+    const double column = shown / picture.scale().pixels().width();
     if (!layers.markers.empty())
         options.legend.push_back({LegendRow::Sample::Markers, markerTexts(layers.markers, column)});
     return options;

@@ -4,6 +4,7 @@
 
 class DisplayList;
 struct PictureLayers;
+class TimeSpan;
 
 // The layers of a picture in the report style: the true curve and the
 // envelope worked out for the report's frame at the device's resolution,
@@ -13,6 +14,9 @@ namespace ReportLayers {
 // The report's options for the picture with these layers; with none, a
 // plain report's. The options keep a reference to the picture, which must
 // outlive them.
+// Over the span of time asked for, the whole by default.
 ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers);
+ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers,
+                                const TimeSpan &span);
 
 } // namespace ReportLayers

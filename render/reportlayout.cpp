@@ -1,6 +1,7 @@
 #include "reportlayout.h"
 
 #include "displaylist.h"
+#include "picturelayers.h"
 #include "reportdesign.h"
 #include "reportfonts.h"
 #include "reportscale.h"
@@ -11,8 +12,28 @@
 
 namespace ReportRenderer {
 
-Units unitsOf(const DisplayList &picture)
+namespace {
+
+// A zoomed time axis in seconds down to spans of a second, then in
+// milliseconds, then in microseconds: the unit's size in seconds, and its
+// name.
+std::pair<double, QString> timeUnit(const DisplayList &picture, const TimeSpan &span)
 {
+    if (!zoomedTo(picture, span) || span.width() >= 1.0)
+        return {1.0, QStringLiteral("s")};
+    if (span.width() >= 1e-3)
+        return {1e-3, QStringLiteral("ms")};
+    return {1e-6, QStringLiteral("\u00B5s")};
+}
+
+} // namespace
+
+Units unitsOf(const DisplayList &picture, const TimeSpan &span)
+{
+    if (zoomedTo(picture, span)) {
+        const ScaleMap &s = picture.startScale();
+        return {span.start(), s.y1(), span.end(), s.y2()};
+    }
     // A picture never plotted has no scale of seconds and values; its empty
     // frame shows the time and a unit either way.
     if (!picture.wasErased())
@@ -23,9 +44,10 @@ Units unitsOf(const DisplayList &picture)
 
 Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts,
           const std::vector<MarkerLine> &markers, const std::vector<LegendRow> &legend,
-          const QStringList &noteText)
+          const QStringList &noteText, const TimeSpan &span)
 {
-    const Units units = unitsOf(picture);
+    const Units units = unitsOf(picture, span);
+    const auto [unit, unitName] = timeUnit(picture, span);
     Plan p;
     std::vector<RichText> note;
     for (const QString &piece : noteText) {
@@ -62,8 +84,8 @@ Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts,
         qreal widest = 0;
         for (const RichText &t : ys.texts)
             widest = std::max(widest, fonts.width(t));
-        xs = chooseTicks(units.x1, units.x2, plot.left(), plot.width(), 1.5 * FontSize,
-                         [&](const RichText &t) { return fonts.width(t); });
+        xs = chooseTicks(units.x1 / unit, units.x2 / unit, plot.left(), plot.width(),
+                         1.5 * FontSize, [&](const RichText &t) { return fonts.width(t); });
         qreal tallest = fonts.lineHeight();
         qreal lastHalf = 0;
         for (std::size_t i = 0; i < xs.texts.size(); ++i) {
@@ -110,7 +132,7 @@ Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts,
         p.texts.push_back({t, QPointF(x - fonts.width(t) / 2,
                                       plot.bottom() + TickLength + LabelGap + fonts.ascent(t))});
     }
-    const RichText time{{QStringLiteral("time (s)"), false}};
+    const RichText time{{QStringLiteral("time (%1)").arg(unitName), false}};
     p.texts.push_back({time, QPointF(plot.center().x() - fonts.width(time) / 2,
                                      design.height() - Pad - fonts.descent())});
     const RichText value{{QStringLiteral("value"), false}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "timespan.h"
+
 #include "markerletters.h"
 #include "reportlegend.h"
 #include "richtext.h"
@@ -33,7 +35,8 @@ struct Units
     double x1, y1, x2, y2;
 };
 
-Units unitsOf(const DisplayList &picture);
+// Over the span, when the picture is zoomed to it.
+Units unitsOf(const DisplayList &picture, const TimeSpan &span = {});
 
 // Where everything but the curves goes on a design of this size: the
 // legend at the top, the letters of these markers above the frame, the
@@ -41,7 +44,7 @@ Units unitsOf(const DisplayList &picture);
 // worked from the labels, and the axes' titles.
 Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts,
           const std::vector<MarkerLine> &markers, const std::vector<LegendRow> &legend,
-          const QStringList &note);
+          const QStringList &note, const TimeSpan &span = {});
 
 // The design's scale in painter units per design unit: the design fills the
 // target, unless its text would come out smaller than the smallest size.

@@ -26,11 +26,11 @@ Layout render(QPainter &painter, const DisplayList &picture, const QRectF &targe
 
     const qreal scale = designScale(target.size());
     const Fonts fonts(options.labelMarkers);
-    const Plan p =
-        plan(picture, target.size() / scale, fonts, options.markers, options.legend, options.note);
+    const Plan p = plan(picture, target.size() / scale, fonts, options.markers, options.legend,
+                        options.note, options.span);
     const QTransform toTarget =
         QTransform::fromTranslate(target.left(), target.top()).scale(scale, scale);
-    const Units units = unitsOf(picture);
+    const Units units = unitsOf(picture, options.span);
     const QRectF plot = toTarget.mapRect(p.plot);
     const Layout layout{plot, ScaleMap(units.x1, units.y1, units.x2, units.y2, plot.size()), scale};
 

@@ -5,6 +5,7 @@
 #include "reportlegend.h"
 #include "reportpens.h"
 #include "series.h"
+#include "timespan.h"
 
 #include <QImage>
 #include <QRectF>
@@ -54,6 +55,9 @@ struct Options
     // A note under the legend, in pieces that go on lines of their own
     // where it does not fit on one.
     QStringList note{};
+    // The stretch of the plot's time the frame shows; zoomed in, the time
+    // axis ticks in the unit that reads best, s, ms or µs.
+    TimeSpan span{};
 };
 
 // Fills the target with white and draws the figure inside it, antialiased.

@@ -32,8 +32,9 @@ QRectF strokeBounds(const PaintStroke &stroke)
 class Painter
 {
 public:
-    Painter(const DisplayList &picture, QSizeF logicalSize, qreal ratio)
-        : m_map(picture.startScale()), m_width(picture.startDrawWidth()),
+    Painter(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+            const std::optional<TimeSpan> &span)
+        : m_span(span), m_map(viewed(picture.startScale())), m_width(picture.startDrawWidth()),
           m_clip(PixelGrid::clipRect(logicalSize)), m_ratio(ratio), m_picture(picture)
     {}
 
@@ -44,7 +45,7 @@ public:
             switch (op.kind) {
             case Kind::Scale:
                 // Points already gathered keep the scale they were mapped with.
-                m_map = ScaleMap(op.x1, op.y1, op.x2, op.y2, m_map.pixels());
+                m_map = viewed(ScaleMap(op.x1, op.y1, op.x2, op.y2, m_map.pixels()));
                 break;
             case Kind::Cls:
                 m_items.clear();
@@ -70,6 +71,11 @@ public:
     }
 
 private:
+    ScaleMap viewed(const ScaleMap &map) const
+    {
+        return m_span ? map.withX(m_span->start(), m_span->end()) : map;
+    }
+
     void dot(float x, float y)
     {
         m_gathering = false;
@@ -142,6 +148,7 @@ private:
         });
     }
 
+    std::optional<TimeSpan> m_span;
     ScaleMap m_map;
     int m_width;
     float m_penX = 0.0f;
@@ -157,9 +164,10 @@ private:
 
 } // namespace
 
-std::vector<PaintItem> paintItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio)
+std::vector<PaintItem> paintItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+                                  const std::optional<TimeSpan> &span)
 {
-    return Painter(picture, logicalSize, ratio).run();
+    return Painter(picture, logicalSize, ratio, span).run();
 }
 
 QRectF paintBounds(const PaintItem &item)

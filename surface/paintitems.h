@@ -1,12 +1,14 @@
 #pragma once
 
 #include "colorword.h"
+#include "timespan.h"
 
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -41,7 +43,10 @@ using PaintItem = std::variant<PaintStroke, PaintDot>;
 // nothing painted under it yet, or one that the stroke after it paints over
 // (it starts at the dot's centre with the same pen and goes straight along
 // a pixel row or column).
-std::vector<PaintItem> paintItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio);
+// With a span, the picture's time (its horizontal units) from the span's
+// start to its end is spread across the width, by the same rules.
+std::vector<PaintItem> paintItems(const DisplayList &picture, QSizeF logicalSize, qreal ratio,
+                                  const std::optional<TimeSpan> &span = std::nullopt);
 
 // The device pixels an item may touch: a stroke's points grown by half its
 // pen (its square caps), a dot's block.

@@ -29,6 +29,10 @@ public:
     // The one rule for which scales are usable, horizontal span first.
     static Fit fit(double x1, double y1, double x2, double y2, QSizeF pixels);
 
+    // The same mapping with [x1, x2] spread across the width instead: a
+    // stretch of the horizontal units shown.
+    ScaleMap withX(double x1, double x2) const { return {x1, m_y1, x2, m_y2, m_pixels}; }
+
     QPointF toPixel(double x, double y) const;
     QPointF toUnits(QPointF pixel) const;
 

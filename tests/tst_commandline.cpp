@@ -358,6 +358,42 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "210x3600mm"} << 2 << ""
         << "--size"
         << "";
+    QTest::newRow("a span") << QStringList{"--export", "a.csv", "--from", "2", "--to", "2.5"} << 0
+                            << ""
+                            << ""
+                            << "a.csv";
+    QTest::newRow("a span of 1 us")
+        << QStringList{"--export", "a.png", "--from", "5", "--to", "5.000001"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("a span ending before it begins")
+        << QStringList{"--export", "a.png", "--from", "3", "--to", "2"} << 2 << ""
+        << "--to must be after --from"
+        << "";
+    QTest::newRow("an empty span") << QStringList{"--from", "3", "--to", "3"} << 2 << ""
+                                   << "--to must be after --from"
+                                   << "";
+    QTest::newRow("a span before 0") << QStringList{"--from", "-0.5"} << 2 << ""
+                                     << "Invalid value for --from: -0.5"
+                                     << "";
+    QTest::newRow("a span past 10 s") << QStringList{"--export", "a.csv", "--to", "10.5"} << 2 << ""
+                                      << "Invalid value for --to: 10.5"
+                                      << "";
+    QTest::newRow("a span narrower than 1 us")
+        << QStringList{"--from", "5", "--to", "5.0000009"} << 2 << ""
+        << "narrower than 0.000001 s"
+        << "";
+    QTest::newRow("a span not a number") << QStringList{"--from", "one"} << 2 << ""
+                                         << "Invalid value for --from: one"
+                                         << "";
+    QTest::newRow("a span of the sound")
+        << QStringList{"--export", "a.wav", "--from", "1"} << 2 << ""
+        << "not the sound"
+        << "";
+    QTest::newRow("a span in the report style")
+        << QStringList{"--export", "a.png", "--style", "report", "--to", "1"} << 0 << ""
+        << ""
+        << "a.png";
     QTest::newRow("a page too small")
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "50x50mm"} << 2 << ""
         << "--size"

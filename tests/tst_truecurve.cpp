@@ -127,6 +127,8 @@ private slots:
     void envelope_data();
     void envelope();
     void curvesOfAPlot();
+    void overASpan_data();
+    void overASpan();
     void beat_data();
     void beat();
 };
@@ -288,6 +290,67 @@ void TestTrueCurve::sum()
                           r.low - ref.range.low, ref.range.low - ref.shortBy - r.low});
     }
     qDebug("worst: %.3f of a pixel", worst / p.pixel);
+}
+
+void TestTrueCurve::overASpan_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("ratio");
+
+    QTest::newRow("the whole 10 s") << 0.0 << 10.0 << 1.0;
+    QTest::newRow("1 s from 2 s, ratio 2") << 2.0 << 3.0 << 2.0;
+    QTest::newRow("10 ms at a node of the beat, ratio 1.5") << 0.245 << 0.255 << 1.5;
+    QTest::newRow("1 ms") << 7.3 << 7.301 << 1.0;
+    QTest::newRow("10 us, ratio 2") << 1.23456 << 1.23457 << 2.0;
+    QTest::newRow("1 us near 5 s") << 4.9999995 << 5.0000005 << 1.0;
+    QTest::newRow("the last 1 us, ratio 2") << 9.999999 << 10.0 << 2.0;
+}
+
+// Over any span the columns tile it from its start to its end, and a wave's
+// and the 440/442 Hz sum's columns are as exact there as over the whole.
+void TestTrueCurve::overASpan()
+{
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, ratio);
+    const Columns columns = Columns::across(start, end, PlotWidth, ratio);
+    QCOMPARE(columns.from(0), start);
+    QCOMPARE(columns.to(columns.count - 1), end);
+    QVERIFY(columns.to(columns.count - 2) < end);
+
+    const PlotValues values = bothWaves(440.0, 442.0, 0.3, 1.0, 1.0);
+    const Wave w1 = TrueCurve::wave1Of(values);
+    const Wave w2 = TrueCurve::wave2Of(values);
+    const double pixel = 4.0 / (PlotHeight * ratio);
+    const std::vector<Range> wave = TrueCurve::waveColumns(w1, columns);
+    const std::vector<Range> sum = TrueCurve::sumColumns(w1, w2, columns, pixel);
+    QCOMPARE(int(sum.size()), columns.count);
+
+    const auto sumAt = [&](double t) {
+        return w1.at(t) + w2.at(t);
+    };
+    const double curvature = 2 * w2.omega * w2.omega;
+    const double within = pixel / 8.0;
+    const double rounding = 1e-12;
+    for (const int c :
+         columnsToCheck(columns, samplesPerColumn(columns.width, curvature, within))) {
+        const QByteArray where = "column " + QByteArray::number(c);
+        const Reference one = dense([&](double t) { return w1.at(t); }, columns.from(c),
+                                    columns.to(c), curvature, within);
+        const Range r = wave[std::size_t(c)];
+        QVERIFY2(r.high >= one.range.high - rounding, where);
+        QVERIFY2(r.high <= one.range.high + one.shortBy + rounding, where);
+        QVERIFY2(r.low <= one.range.low + rounding, where);
+        QVERIFY2(r.low >= one.range.low - one.shortBy - rounding, where);
+
+        const Reference both = dense(sumAt, columns.from(c), columns.to(c), curvature, within);
+        const Range s = sum[std::size_t(c)];
+        QVERIFY2(s.high >= both.range.high - pixel, where);
+        QVERIFY2(s.high <= both.range.high + both.shortBy + pixel, where);
+        QVERIFY2(s.low <= both.range.low + pixel, where);
+        QVERIFY2(s.low >= both.range.low - both.shortBy - pixel, where);
+    }
 }
 
 void TestTrueCurve::envelope_data()

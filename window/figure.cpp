@@ -20,10 +20,11 @@ QSizeF size(ExportStyle style)
 }
 
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, ExportStyle style,
-          const PictureLayers &layers)
+          const PictureLayers &layers, const TimeSpan &span)
 {
     if (style == ExportStyle::Report) {
-        ReportRenderer::render(painter, picture, target, ReportLayers::options(picture, layers));
+        ReportRenderer::render(painter, picture, target,
+                               ReportLayers::options(picture, layers, span));
         return;
     }
     const QSizeF logical = size(style);
@@ -35,18 +36,18 @@ void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, E
     // the figure, not one dot.
     const QTransform toDevice = painter.deviceTransform();
     const qreal ratio = std::max(std::hypot(toDevice.m11(), toDevice.m12()), qreal(1e-6));
-    PictureRenderer::render(painter, picture, logical, ratio, layers);
+    PictureRenderer::render(painter, picture, logical, ratio, layers, span);
     painter.restore();
 }
 
 QImage image(const DisplayList &picture, ExportStyle style, qreal ratio,
-             const PictureLayers &layers)
+             const PictureLayers &layers, const TimeSpan &span)
 {
     const QSizeF logical = size(style);
     QImage image((logical * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    draw(painter, picture, QRectF(QPointF(), logical), style, layers);
+    draw(painter, picture, QRectF(QPointF(), logical), style, layers, span);
     return image;
 }
 

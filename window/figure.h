@@ -20,12 +20,13 @@ QSizeF size(ExportStyle style);
 // Draws the picture in the style so that it fills `target`, in the painter's
 // coordinates: the screen style by the plot area's renderer, scaled, with the
 // layers the picture is shown with; the report style by the report renderer.
+// The screen style over the span asked for.
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, ExportStyle style,
-          const PictureLayers &layers = {});
+          const PictureLayers &layers = {}, const TimeSpan &span = {});
 
 // The figure at its own size on an image of `ratio` device pixels per pixel.
 QImage image(const DisplayList &picture, ExportStyle style, qreal ratio,
-             const PictureLayers &layers = {});
+             const PictureLayers &layers = {}, const TimeSpan &span = {});
 
 // A PNG, SVG or CSV file of the figure. In the screen style these are the
 // exporters' own files, byte for byte what the command line writes.

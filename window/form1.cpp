@@ -12,6 +12,7 @@
 #include "saveservice.h"
 #include "screenstyle.h"
 #include "singletext.h"
+#include "spanview.h"
 #include "wavedocument.h"
 
 #include <QCheckBox>
@@ -225,7 +226,7 @@ Form1::Form1(WaveDocument &document, QWidget *parent)
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Picture1, &PictureBox::MouseMove, this, &Form1::Picture1_MouseMove);
     for (const auto changed : {&WaveDocument::pictureChanged, &WaveDocument::layersChanged,
-                               &WaveDocument::playingChanged})
+                               &WaveDocument::playingChanged, &WaveDocument::spanChanged})
         connect(&m_document, changed, this, &Form1::describePicture);
     m_save = new SaveService(m_document, this, Picture1);
     connect(m_save, &SaveService::failed, this, &Form1::showWarning);
@@ -280,6 +281,8 @@ void Form1::Command1_Click()
 void Form1::describePicture()
 {
     QString description = pictureDescription(m_document.picture(), m_document.layers());
+    if (zoomedTo(m_document.picture(), m_document.span()))
+        description += QLatin1Char(' ') + SpanView::spokenText(m_document.span());
     if (!m_document.playing().isEmpty())
         description += QLatin1Char(' ') + m_document.playing() + QLatin1Char('.');
     Picture1->setAccessibleDescription(description);
@@ -292,6 +295,13 @@ void Form1::Command2_Click()
 
 void Form1::Picture1_MouseMove(int /*button*/, int /*shift*/, float x, float y)
 {
-    Label3->setText(QLatin1Char('(') + singleText(x) + QStringLiteral(", ") + singleText(y) +
+    // Zoomed in, the time takes the digits that tell the pixels apart, more
+    // than a single holds.
+    const TimeSpan &span = m_document.span();
+    const QString time =
+        zoomedTo(m_document.picture(), span)
+            ? QString::number(Picture1->pointerTime(), 'f', span.decimalsToTell(Picture1->width()))
+            : singleText(x);
+    Label3->setText(QLatin1Char('(') + time + QStringLiteral(", ") + singleText(y) +
                     QLatin1Char(')'));
 }

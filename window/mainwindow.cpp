@@ -4,10 +4,13 @@
 #include "licence.h"
 #include "measuringview.h"
 #include "menubarstyle.h"
+#include "picturebox.h"
 #include "plotmenu.h"
 #include "saveservice.h"
 #include "soundcontrol.h"
+#include "spanview.h"
 #include "statusbar.h"
+#include "zoomtool.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -95,6 +98,14 @@ MainWindow::MainWindow(QWidget *parent)
         showStatus(tr("Sent to the printer %1").arg(printer));
     });
     m_measuring = new MeasuringView(this);
+    m_zoom = new ZoomTool(m_document, m_form->Picture1);
+    m_spanView = new SpanView(this);
+    m_view->addSeparator();
+    for (QAction *zoom :
+         {m_zoom->zoomInAction(), m_zoom->zoomOutAction(), m_zoom->wholeSpanAction()}) {
+        m_view->addAction(zoom);
+        addAction(zoom);
+    }
     m_sound = new SoundControl(this);
     // The form's own minimum, and the bars' heights, bound the window.
     resize(sizeHint());

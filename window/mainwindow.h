@@ -7,7 +7,9 @@
 class Form1;
 class MeasuringView;
 class SoundControl;
+class SpanView;
 class StatusBar;
+class ZoomTool;
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -41,6 +43,10 @@ public:
     QAction *reportStyleAction() const { return m_reportStyle; }
     // View ▸ True Curve, Envelope and the markers, and their status.
     MeasuringView *measuring() const { return m_measuring; }
+    // View ▸ Zoom In, Zoom Out and Whole Span, and the plot area's zooming.
+    ZoomTool *zoom() const { return m_zoom; }
+    // The span shown, in the status bar.
+    SpanView *spanView() const { return m_spanView; }
     // Sound ▸ Play, Stop and File ▸ Save Sound….
     SoundControl *sound() const { return m_sound; }
     StatusBar *status() const { return m_status; }
@@ -66,5 +72,7 @@ private:
     QAction *m_screenStyle;
     QAction *m_reportStyle;
     MeasuringView *m_measuring = nullptr;
+    ZoomTool *m_zoom = nullptr;
+    SpanView *m_spanView = nullptr;
     SoundControl *m_sound = nullptr;
 };

@@ -23,9 +23,14 @@ bool MarkerTool::canMark() const
     return m_document.picture().wasErased() && m_document.picture().values().has_value();
 }
 
+ScaleMap MarkerTool::shown() const
+{
+    return shownScale(m_document.picture(), m_document.span());
+}
+
 double MarkerTool::secondsPerPixel() const
 {
-    const ScaleMap &scale = m_document.picture().scale();
+    const ScaleMap scale = shown();
     return std::fabs(scale.x2() - scale.x1()) / scale.pixels().width();
 }
 
@@ -55,7 +60,7 @@ void MarkerTool::set(char name, double time)
 
 double MarkerTool::snappedTime(QPointF point) const
 {
-    const QPointF units = m_document.picture().scale().toUnits(point);
+    const QPointF units = shown().toUnits(point);
     return MarkerSnap::snapped(*m_document.picture().values(), m_document.layers().envelope,
                                units.x(), units.y(), SnapPixels * secondsPerPixel());
 }
@@ -148,7 +153,7 @@ bool MarkerTool::eventFilter(QObject *watched, QEvent *event)
         std::optional<char> nearest;
         double distance = GripPixels;
         for (const Marker &m : m_document.layers().markers) {
-            const double d = std::fabs(m_document.picture().scale().toPixel(m.time, 0).x() - x);
+            const double d = std::fabs(shown().toPixel(m.time, 0).x() - x);
             if (d <= distance) {
                 distance = d;
                 nearest = m.name;

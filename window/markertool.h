@@ -49,6 +49,8 @@ private:
     std::optional<double> timeOf(char name) const;
     void set(char name, double time);
     double snappedTime(QPointF point) const;
+    // The picture's mapping over the span shown.
+    ScaleMap shown() const;
     double secondsPerPixel() const;
     bool key(int key, Qt::KeyboardModifiers modifiers);
 

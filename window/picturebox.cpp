@@ -54,6 +54,7 @@ PictureBox::PictureBox(const WaveDocument &document, QSize logicalSize, QWidget 
     connect(&document, &WaveDocument::pictureChanged, this, &PictureBox::pictureChanged);
     connect(&document, &WaveDocument::layersChanged, this, &PictureBox::layersChanged);
     connect(&document, &WaveDocument::playheadChanged, this, &PictureBox::playheadChanged);
+    connect(&document, &WaveDocument::spanChanged, this, &PictureBox::spanChanged);
 }
 
 const QImage &PictureBox::image()
@@ -64,9 +65,12 @@ const QImage &PictureBox::image()
     const DisplayList &picture = m_document.picture();
     PictureLayers curves = m_document.layers();
     const std::vector<Marker> markers = std::exchange(curves.markers, {});
-    if (m_stale || m_picturedImage.devicePixelRatio() != ratio || curves != m_drawnWith) {
-        m_picturedImage = PictureRenderer::image(picture, m_logicalSize, ratio, curves);
+    const TimeSpan &span = m_document.span();
+    if (m_stale || m_picturedImage.devicePixelRatio() != ratio || curves != m_drawnWith ||
+        span != m_drawnOver) {
+        m_picturedImage = PictureRenderer::image(picture, m_logicalSize, ratio, curves, span);
         m_drawnWith = curves;
+        m_drawnOver = span;
         m_stale = false;
         m_markersStale = true;
     }
@@ -76,7 +80,8 @@ const QImage &PictureBox::image()
         m_image = m_picturedImage.copy();
         QPainter painter(&m_image);
         const QSizeF size(m_logicalSize);
-        PictureRenderer::paint(painter, markerItems(picture, size, ratio, markers), size, ratio);
+        PictureRenderer::paint(painter, markerItems(picture, size, ratio, markers, span), size,
+                               ratio);
     }
     m_markersStale = false;
     return m_image;
@@ -101,12 +106,22 @@ bool PictureBox::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void PictureBox::spanChanged()
+{
+    update();
+    playheadChanged();
+}
+
 void PictureBox::playheadChanged()
 {
-    // The plot's horizontal units are the seconds of the sound.
+    // The plot's horizontal units are the seconds of the sound; the line
+    // shows while its time is in the span shown.
     std::optional<qreal> x;
-    if (const auto &seconds = m_document.playhead())
-        x = m_document.picture().scale().toPixel(*seconds, 0.0).x();
+    if (const auto &seconds = m_document.playhead()) {
+        x = shownScale(m_document.picture(), m_document.span()).toPixel(*seconds, 0.0).x();
+        if (!m_document.span().isWhole() && !(*x >= 0.0 && *x < width()))
+            x.reset();
+    }
     if (x == m_playhead)
         return;
     // The strips the line leaves and enters, a pixel either side for the
@@ -142,7 +157,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPointF units = m_document.picture().scale().toUnits(event->position());
+    const QPointF units =
+        shownScale(m_document.picture(), m_document.span()).toUnits(event->position());
+    m_pointerTime = units.x();
     emit MouseMove(buttonMask(event->buttons()), shiftMask(event->modifiers()), toSingle(units.x()),
                    toSingle(units.y()));
 }

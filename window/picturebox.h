@@ -31,6 +31,10 @@ public:
     // was). None while nothing plays.
     std::optional<qreal> playhead() const { return m_playhead; }
 
+    // The time under the pointer at its last move, in double precision, in
+    // the span shown.
+    double pointerTime() const { return m_pointerTime; }
+
 signals:
     // Button and shift states as bit masks, the position in current units.
     void MouseMove(int button, int shift, float x, float y);
@@ -44,14 +48,17 @@ private:
     void pictureChanged();
     void layersChanged();
     void playheadChanged();
+    void spanChanged();
 
     const WaveDocument &m_document;
     QSize m_logicalSize;
     // The picture with its curves' layers, as drawn, and with the markers.
     QImage m_picturedImage;
     PictureLayers m_drawnWith;
+    TimeSpan m_drawnOver;
     QImage m_image;
     bool m_stale = true;
     std::optional<qreal> m_playhead;
     bool m_markersStale = true;
+    double m_pointerTime = 0.0;
 };

@@ -132,7 +132,9 @@ ExportPicture SaveService::exportPicture(const DisplayList &picture) const
             m_plot->devicePixelRatioF(),
             m_document.layers(),
             ReportRenderer::DefaultSize,
-            defaultReportPage()};
+            defaultReportPage(),
+            std::nullopt,
+            m_document.span()};
 }
 
 namespace {
@@ -234,13 +236,14 @@ void SaveService::startCopy()
     // go, while it draws.
     DisplayList picture = m_document.picture();
     const PictureLayers layers = m_document.layers();
+    const TimeSpan span = m_document.span();
     const ExportStyle style = m_document.style();
     const qreal ratio = m_plot->devicePixelRatioF();
     QImage *drawn = &m_copying->drawn;
     m_copying->thread.reset(QThread::create([=, picture = std::move(picture)] {
         *drawn = style == ExportStyle::Screen
-                     ? PictureRenderer::image(picture, FormLayout::plotSize(), ratio, layers)
-                     : Figure::image(picture, style, ratio, layers);
+                     ? PictureRenderer::image(picture, FormLayout::plotSize(), ratio, layers, span)
+                     : Figure::image(picture, style, ratio, layers, span);
     }));
     connect(m_copying->thread.get(), &QThread::finished, this, [this] {
         m_copying->thread->wait();
@@ -278,10 +281,11 @@ Printing::PagePainter SaveService::pagePainter() const
 {
     // Paper is white: a page is the figure for a report whatever the window
     // saves and copies in.
-    return [picture = m_document.picture(), layers = m_document.layers()](QPainter &painter,
-                                                                          const QRectF &area) {
+    return [picture = m_document.picture(), layers = m_document.layers(),
+            span = m_document.span()](QPainter &painter, const QRectF &area) {
         constexpr ExportStyle style = ExportStyle::Report;
-        Figure::draw(painter, picture, PdfWriter::fitted(Figure::size(style), area), style, layers);
+        Figure::draw(painter, picture, PdfWriter::fitted(Figure::size(style), area), style, layers,
+                     span);
     };
 }
 

@@ -33,6 +33,12 @@ void WaveDocument::setMarkers(const std::vector<Marker> &markers)
     emit layersChanged();
 }
 
+void WaveDocument::setSpan(const TimeSpan &span)
+{
+    if (std::exchange(m_span, span) != span)
+        emit spanChanged();
+}
+
 void WaveDocument::setStyle(ExportStyle style)
 {
     if (std::exchange(m_style, style) != style)

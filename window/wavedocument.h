@@ -3,6 +3,7 @@
 #include "exportformat.h"
 #include "picturelayers.h"
 #include "plotsurface.h"
+#include "timespan.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +39,11 @@ public:
     void setEnvelope(bool shown);
     void setMarkers(const std::vector<Marker> &markers);
 
+    // The stretch of time the plot area shows: the whole ten seconds at
+    // start. A new Plot keeps it.
+    const TimeSpan &span() const { return m_span; }
+    void setSpan(const TimeSpan &span);
+
     // The screen's at start.
     ExportStyle style() const { return m_style; }
     void setStyle(ExportStyle style);
@@ -53,6 +59,7 @@ signals:
     void pictureChanged();
     // A layer was shown or hidden, or a marker moved.
     void layersChanged();
+    void spanChanged();
     void styleChanged();
     void playingChanged();
     void playheadChanged();
@@ -60,6 +67,7 @@ signals:
 private:
     PlotSurface m_surface;
     PictureLayers m_layers;
+    TimeSpan m_span;
     ExportStyle m_style = ExportStyle::Screen;
     std::optional<double> m_playhead;
     QString m_playing;
