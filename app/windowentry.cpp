@@ -4,6 +4,7 @@
 #include "measuringview.h"
 #include "options.h"
 #include "presets.h"
+#include "translation.h"
 #include "windowmodule.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
 {
     static_assert(std::is_same_v<decltype(&waveOpenWindow), WindowModule::Entry>);
     QApplication app(argc, argv);
+    Translation::load();
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
     window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);

@@ -4,7 +4,7 @@
 #include "picturelayers.h"
 #include "singletext.h"
 
-#include <QCoreApplication>
+#include "translation.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +61,7 @@ constexpr std::array<Sentence, 7> Sentences{{
 
 QString translated(const char *text)
 {
-    return QCoreApplication::translate("PlotMessage", text);
+    return Translation::translate("PlotMessage", text);
 }
 
 } // namespace

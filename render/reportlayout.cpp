@@ -1,4 +1,5 @@
 #include "reportlayout.h"
+#include "translation.h"
 
 #include "displaylist.h"
 #include "reportdesign.h"
@@ -110,10 +111,10 @@ Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts,
         p.texts.push_back({t, QPointF(x - fonts.width(t) / 2,
                                       plot.bottom() + TickLength + LabelGap + fonts.ascent(t))});
     }
-    const RichText time{{QStringLiteral("time (s)"), false}};
+    const RichText time{{Translation::translate("ReportFigure", "time (s)"), false}};
     p.texts.push_back({time, QPointF(plot.center().x() - fonts.width(time) / 2,
                                      design.height() - Pad - fonts.descent())});
-    const RichText value{{QStringLiteral("value"), false}};
+    const RichText value{{Translation::translate("ReportFigure", "value"), false}};
     p.texts.push_back({value,
                        QPointF(Pad + fonts.lineHeight() - fonts.descent(),
                                plot.center().y() + fonts.width(value) / 2),

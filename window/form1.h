@@ -69,7 +69,7 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-    static constexpr const char *Caption = "Simulating Wave interference";
+    static constexpr const char *Caption = QT_TR_NOOP("Simulating Wave interference");
 
 private:
     void Command1_Click();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The program's texts in the user's language. The command line, the export
+// and the sound speak before any application object exists, and Qt
+// translates only through one, so the translators live here and every text
+// reaches them whether an application is running or not.
+namespace Translation {
+
+// The first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
+// that is English or has a translation; nothing is loaded for English, so
+// that English costs nothing at start-up. Returns the language loaded, such
+// as "fr" or "pt_BR", or an empty string.
+QString load();
+
+// Hands the loaded translators to the application object now running, so
+// that Qt's own dialogs and tr() in the widgets speak the language too.
+void install();
+
+// The translation of a text, or the text itself.
+QString translate(const char *context, const char *source, const char *disambiguation = nullptr,
+                  int n = -1);
+
+} // namespace Translation
