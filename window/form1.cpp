@@ -268,8 +268,10 @@ void Form1::Command1_Click()
     }
     // What was drawn before a refusal shows, and is described, before the
     // message that explains it.
-    if (surface.revision() != before)
+    if (surface.revision() != before) {
+        m_commaNotice = ::commaNotice(*this);
         m_document.pictureDrawn();
+    }
     if (!failure.isEmpty())
         showWarning(failure);
 }
@@ -281,6 +283,8 @@ void Form1::describePicture()
     QString description = pictureDescription(m_document.picture(), m_document.layers());
     if (!m_document.playing().isEmpty())
         description += QLatin1Char(' ') + m_document.playing() + QLatin1Char('.');
+    if (!m_commaNotice.isEmpty())
+        description += QLatin1Char(' ') + m_commaNotice + QLatin1Char('.');
     Picture1->setAccessibleDescription(description);
 }
 

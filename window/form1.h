@@ -51,6 +51,8 @@ public:
     SaveService *saveService() const { return m_save; }
     // The markers' keys and pointer on the plot area.
     MarkerTool *markerTool() const { return m_markerTool; }
+    // After a Plot, the fields whose number stopped at a comma; empty if none.
+    const QString &commaNotice() const { return m_commaNotice; }
 
     PictureBox *Picture1 = nullptr;
     QLabel *Label3 = nullptr;
@@ -79,6 +81,7 @@ private:
 
     WaveDocument &m_document;
     WarningPresenter m_showWarning;
+    QString m_commaNotice;
     SaveService *m_save = nullptr;
     PlotMenu *m_plotMenu = nullptr;
     MarkerTool *m_markerTool = nullptr;
