@@ -588,6 +588,31 @@
         <source>1/Δt: %1 Hz</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Frequency of wave 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude of wave 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency of wave 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitude of wave 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase difference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: “%2” was read as %3; the decimal point is a period</source>
+        <extracomment>%1 names a field, %2 is its text as typed, %3 the number read from it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QPrintPreviewDialog</name>
