@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>Plot this wave</source>
-        <translation>Diese Welle zeichnen</translation>
+        <translation>Welle zeichnen</translation>
     </message>
     <message>
         <source>Plot wave %1</source>
@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Phase difference (pi values) =</source>
-        <translation>Phasendifferenz (in Vielfachen von π) =</translation>
+        <translation>Phasendifferenz (in π) =</translation>
     </message>
     <message>
         <source>Phase difference (pi values)</source>

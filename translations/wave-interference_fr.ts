@@ -234,7 +234,7 @@
     </message>
     <message>
         <source>Phase difference (pi values) =</source>
-        <translation>Déphasage (en multiples de π) =</translation>
+        <translation>Déphasage (multiples de π) =</translation>
     </message>
     <message>
         <source>Phase difference (pi values)</source>

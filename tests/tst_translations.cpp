@@ -1,0 +1,249 @@
+#include "form1.h"
+#include "formlayout.h"
+#include "mainwindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// What each language says in a few places the user meets first.
+struct Language
+{
+    const char *code;
+    const char *title;   // the window's caption
+    const char *plot;    // the Plot button
+    const char *view;    // the View menu, its mnemonic taken out
+    const char *zero;    // the message for an amplitude of 0, wave 1 alone
+    const char *axis;    // the report figure's time axis
+    const char *tryHelp; // the command line's second line after a wrong option
+};
+
+const Language English{
+    "en",
+    "Simulating Wave interference",
+    "Plot",
+    "View",
+    "The amplitude of wave 1 is 0, so the plot would have no height. Enter an amplitude other "
+    "than 0.",
+    "time (s)",
+    "Try 'wave-interference --help' for more information."};
+
+const Language Languages[] = {
+    {"de", "Simulation der Interferenz von Wellen", "Zeichnen", "Ansicht",
+     "Die Amplitude der Welle 1 ist 0, das Diagramm hätte also keine Höhe. Geben Sie eine "
+     "Amplitude ungleich 0 ein.",
+     "Zeit (s)", "„wave-interference --help“ gibt weitere Auskunft."},
+    {"fr", "Simulation de l’interférence de deux ondes", "Tracer", "Affichage",
+     "Valeur nulle pour l’amplitude de l’onde 1\u00a0: le tracé n’aurait pas de hauteur. Entrez "
+     "une amplitude non nulle.",
+     "temps (s)", "Essayez «\u00a0wave-interference --help\u00a0» pour en savoir plus."},
+};
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("code");
+    for (const Language &language : Languages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+const Language &language(const QString &code)
+{
+    for (const Language &l : Languages)
+        if (code == QLatin1String(l.code))
+            return l;
+    return English;
+}
+
+QString menuTitle(const QMenuBar *bar, int index)
+{
+    return bar->actions().at(index)->text().remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void complete_data();
+    void complete();
+    void window_data();
+    void window();
+    void captionsFit_data();
+    void captionsFit();
+    void commandLineAndReport_data();
+    void commandLineAndReport();
+
+private:
+    // The window in that language, as start-up would load it.
+    std::unique_ptr<MainWindow> windowIn(const QString &code);
+
+    QTranslator m_translator;
+};
+
+std::unique_ptr<MainWindow> TestTranslations::windowIn(const QString &code)
+{
+    QCoreApplication::removeTranslator(&m_translator);
+    if (code != QLatin1String("en")) {
+        if (!m_translator.load(QStringLiteral(":/i18n/wave-interference_%1.qm").arg(code)))
+            return nullptr;
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    return std::make_unique<MainWindow>();
+}
+
+void TestTranslations::complete_data()
+{
+    addLanguageRows();
+}
+
+// Every text has its translation: lrelease counts none unfinished and none
+// left out.
+void TestTranslations::complete()
+{
+    QFETCH(QString, code);
+    QProcess lrelease;
+    lrelease.start(QStringLiteral(WAVE_LRELEASE),
+                   {QStringLiteral(WAVE_TS_DIR "/wave-interference_%1.ts").arg(code),
+                    QStringLiteral("-qm"), QStringLiteral("/dev/null")});
+    QVERIFY(lrelease.waitForFinished());
+    const QString said = QString::fromUtf8(lrelease.readAll());
+    QCOMPARE(lrelease.exitCode(), 0);
+    QVERIFY2(said.contains(QLatin1String(" 0 unfinished")), qPrintable(said));
+    QVERIFY2(!said.contains(QLatin1String("untranslated")), qPrintable(said));
+}
+
+void TestTranslations::window_data()
+{
+    addLanguageRows();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+// The window's caption, a button, a menu and a refused Plot's message in the
+// language loaded.
+void TestTranslations::window()
+{
+    QFETCH(QString, code);
+    const Language &expected = language(code);
+    const auto window = windowIn(code);
+    QVERIFY(window);
+    Form1 *form = window->form();
+    QCOMPARE(window->windowTitle(), QString::fromUtf8(expected.title));
+    QCOMPARE(form->Command1->text(), QString::fromUtf8(expected.plot));
+    QCOMPARE(menuTitle(window->menuBar(), 2), QString::fromUtf8(expected.view));
+    QString message;
+    form->setWarningPresenter(
+        [&message](QWidget *, const QString &, const QString &text) { message = text; });
+    form->Text2->setText(QStringLiteral("0"));
+    form->Check2->setChecked(false);
+    form->Command1->click();
+    QCOMPARE(message, QString::fromUtf8(expected.zero));
+    // The fields keep their period in every language.
+    QCOMPARE(form->Text5->text(), QStringLiteral("0.5"));
+}
+
+void TestTranslations::captionsFit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("control");
+    const char *captioned[] = {"Frame1", "Label1(0)", "Label2(0)", "Check1",
+                               "Frame2", "Label1(1)", "Label2(1)", "Check2",
+                               "Label4", "Command1",  "Command2"};
+    for (const char *code : {"en", "de", "fr"})
+        for (const char *control : captioned)
+            QTest::addRow("%s %s", code, control)
+                << QString::fromLatin1(code) << QString::fromLatin1(control);
+}
+
+// Each caption whole in its control at the form's layout, in the form's font:
+// a translation too long is shortened, the control never moved.
+void TestTranslations::captionsFit()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, control);
+    const auto window = windowIn(code);
+    QVERIFY(window);
+    const QWidget *widget = window->form()->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), FormLayout::geometry(control.toStdString()));
+    const QFontMetrics metrics(widget->font());
+    QSize needed;
+    QString text;
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        text = label->text();
+        needed = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                   : label->sizeHint();
+    } else if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
+        text = box->title();
+        // The title sits inside the frame's rounded ends.
+        needed = QSize(metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth(),
+                       metrics.height());
+    } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        text = button->text();
+        // The style pads a button's hint beyond its box's height; the text's
+        // line is what must fit.
+        needed = QSize(button->sizeHint().width(), metrics.height());
+    }
+    QVERIFY2(!text.isEmpty(), qPrintable(control));
+    QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),
+             qPrintable(QStringLiteral("“%1” needs %2×%3 px, has %4×%5")
+                            .arg(text)
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(widget->width())
+                            .arg(widget->height())));
+}
+
+void TestTranslations::commandLineAndReport_data()
+{
+    addLanguageRows();
+    QTest::newRow("en") << QStringLiteral("en");
+}
+
+// Started under LANGUAGE, the program answers a wrong option and writes the
+// report figure in that language; in English as it always has.
+void TestTranslations::commandLineAndReport()
+{
+    QFETCH(QString, code);
+    const Language &expected = language(code);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), code);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WAVE_PROGRAM), {QStringLiteral("--frequency1")});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 2);
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 2);
+    QCOMPARE(lines.at(1), QString::fromUtf8(expected.tryHelp));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    program.start(
+        QStringLiteral(WAVE_PROGRAM),
+        {QStringLiteral("--export"), pdf, QStringLiteral("--style"), QStringLiteral("report")});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!text.waitForFinished() || text.exitStatus() != QProcess::NormalExit)
+        QSKIP("no pdftotext (the poppler-utils package)");
+    const QString said = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(said.contains(QString::fromUtf8(expected.axis)), qPrintable(said));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
