@@ -48,6 +48,22 @@ const Language Languages[] = {
      "Valeur nulle pour l’amplitude de l’onde 1\u00a0: le tracé n’aurait pas de hauteur. Entrez "
      "une amplitude non nulle.",
      "temps (s)", "Essayez «\u00a0wave-interference --help\u00a0» pour en savoir plus."},
+    {"es", "Simulación de la interferencia de ondas", "Trazar", "Ver",
+     "La amplitud de la onda 1 es 0, así que la gráfica no tendría altura. Introduzca una "
+     "amplitud distinta de 0.",
+     "tiempo (s)", "Pruebe «wave-interference --help» para más información."},
+    {"pt_BR", "Simulação da interferência de ondas", "Traçar", "Exibir",
+     "A amplitude da onda 1 é 0, então o gráfico não teria altura. Digite uma amplitude "
+     "diferente de 0.",
+     "tempo (s)", "Experimente “wave-interference --help” para mais informações."},
+    {"it", "Simulazione dell’interferenza di onde", "Traccia", "Visualizza",
+     "Valore 0 per l’ampiezza dell’onda 1: il grafico non avrebbe altezza. Inserisci "
+     "un’ampiezza diversa da 0.",
+     "tempo (s)", "Prova «wave-interference --help» per maggiori informazioni."},
+    {"cs", "Simulace interference vlnění", "Vykreslit", "Zobrazení",
+     "Hodnota amplitudy vlny 1 je 0, graf by tedy neměl žádnou výšku. Zadejte amplitudu "
+     "různou od 0.",
+     "čas (s)", "Více informací vypíše „wave-interference --help“."},
 };
 
 void addLanguageRows()
@@ -63,6 +79,15 @@ const Language &language(const QString &code)
         if (code == QLatin1String(l.code))
             return l;
     return English;
+}
+
+// English, then each translation.
+const Language *nextLanguage(const Language *language)
+{
+    if (language == &English)
+        return std::begin(Languages);
+    ++language;
+    return language == std::end(Languages) ? nullptr : language;
 }
 
 QString menuTitle(const QMenuBar *bar, int index)
@@ -85,6 +110,8 @@ private slots:
     void captionsFit();
     void commandLineAndReport_data();
     void commandLineAndReport();
+    void languageChosen_data();
+    void languageChosen();
 
 private:
     // The window in that language, as start-up would load it.
@@ -161,10 +188,10 @@ void TestTranslations::captionsFit_data()
     const char *captioned[] = {"Frame1", "Label1(0)", "Label2(0)", "Check1",
                                "Frame2", "Label1(1)", "Label2(1)", "Check2",
                                "Label4", "Command1",  "Command2"};
-    for (const char *code : {"en", "de", "fr"})
+    for (const Language *language = &English; language; language = nextLanguage(language))
         for (const char *control : captioned)
-            QTest::addRow("%s %s", code, control)
-                << QString::fromLatin1(code) << QString::fromLatin1(control);
+            QTest::addRow("%s %s", language->code, control)
+                << QString::fromLatin1(language->code) << QString::fromLatin1(control);
 }
 
 // Each caption whole in its control at the form's layout, in the form's font:
@@ -243,6 +270,58 @@ void TestTranslations::commandLineAndReport()
         QSKIP("no pdftotext (the poppler-utils package)");
     const QString said = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(said.contains(QString::fromUtf8(expected.axis)), qPrintable(said));
+}
+
+void TestTranslations::languageChosen_data()
+{
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("code"); // the language the program speaks
+    QTest::newRow("a country's variant") << "LANGUAGE"
+                                         << "de_AT"
+                                         << "de";
+    QTest::newRow("the first with a translation") << "LANGUAGE"
+                                                  << "sv:fr"
+                                                  << "fr";
+    QTest::newRow("English before a translation") << "LANGUAGE"
+                                                  << "en_GB:fr"
+                                                  << "en";
+    QTest::newRow("Brazil's Portuguese") << "LANGUAGE"
+                                         << "pt_BR"
+                                         << "pt_BR";
+    QTest::newRow("not Brazil's") << "LANGUAGE"
+                                  << "pt_PT"
+                                  << "en";
+    QTest::newRow("LC_ALL") << "LC_ALL"
+                            << "cs_CZ.UTF-8"
+                            << "cs";
+    QTest::newRow("LANG") << "LANG"
+                          << "it_IT.UTF-8"
+                          << "it";
+    QTest::newRow("none asked") << "LANG"
+                                << "C"
+                                << "en";
+}
+
+// The user's languages in order, from LANGUAGE, LC_ALL, LC_MESSAGES or LANG:
+// the first that is English or has a translation.
+void TestTranslations::languageChosen()
+{
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QString, code);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QLatin1String(name));
+    environment.insert(variable, value);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(WAVE_PROGRAM), {QStringLiteral("--frequency1")});
+    QVERIFY(program.waitForFinished());
+    const QStringList lines =
+        QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'));
+    QVERIFY(lines.size() >= 2);
+    QCOMPARE(lines.at(1), QString::fromUtf8(language(code).tryHelp));
 }
 
 QTEST_MAIN(TestTranslations)
