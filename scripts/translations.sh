@@ -8,5 +8,8 @@ cd "$(dirname "$0")/.."
 build=${1:-build/release}
 cmake --build "$build" --target update_translations
 for ts in translations/*.ts; do
-    /usr/lib/qt6/bin/lrelease "$ts" -qm /dev/null | grep -o '[0-9]* unfinished' | sed "s|^|$ts: |"
+    said=$(/usr/lib/qt6/bin/lrelease "$ts" -qm /dev/null)
+    unfinished=$(grep -o '[0-9]* unfinished' <<<"$said" || echo "0 unfinished")
+    untranslated=$(grep -o '[0-9]* untranslated' <<<"$said" || echo "0 untranslated")
+    echo "$ts: $unfinished, $untranslated"
 done

@@ -72,11 +72,11 @@
         <translation>Formát exportu: png, svg, pdf, csv nebo wav.</translation>
     </message>
     <message>
-        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window's View starts in. Qt's widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
+        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window&apos;s View starts in. Qt&apos;s widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
         <translation>Jak exportovaný obrázek ukazuje graf: screen jako okno (výchozí), nebo report na bílém pozadí s osami, značkami a legendou. Bez --export styl, se kterým začíná nabídka Zobrazení v okně. Styl widgetů Qt je -style=NÁZEV (se znaménkem rovná se) nebo QT_STYLE_OVERRIDE.</translation>
     </message>
     <message>
-        <source>The exported image's size in pixels, such as 969x600 (the report style's default; the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
+        <source>The exported image&apos;s size in pixels, such as 969x600 (the report style&apos;s default; the screen style&apos;s is the plot area&apos;s, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
         <translation>Velikost exportovaného obrázku v pixelech, např. 969x600 (výchozí pro styl zprávy; ve stylu obrazovky je to velikost plochy grafu, 969x417), u PDF v bodech; u PDF ve stylu zprávy také stránka na šířku: a4 (výchozí), a3, a5, letter nebo legal, nebo milimetry jako 210x297mm.</translation>
     </message>
     <message>
@@ -88,7 +88,7 @@
         <translation>Přehraje zvuk grafu (jak ho --export zapíše do .wav) bez otevření okna a skončí, když dohraje.</translation>
     </message>
     <message>
-        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column's time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
+        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column&apos;s time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
         <translation>Vykreslí každou křivku tak, jak skutečně vypadá, jako Zobrazení &gt; Přesná křivka: v každém sloupci pixelů rozsah, který za čas toho sloupce zaujme, místo úseček mezi vzorky (20 za sekundu, na vlnu od 10 Hz příliš málo). Exportované CSV dostane tyto rozsahy ve vlastních sloupcích.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@
         <translation>--style platí pro obrázek, ne pro zvuk</translation>
     </message>
     <message>
-        <source>Invalid value for --style: %1 (screen or report; Qt's widget style is -style=%1)</source>
+        <source>Invalid value for --style: %1 (screen or report; Qt&apos;s widget style is -style=%1)</source>
         <translation>Neplatná hodnota pro --style: %1 (screen nebo report; styl widgetů Qt je -style=%1)</translation>
     </message>
     <message>
@@ -160,11 +160,11 @@
         <translation>Neplatná hodnota pro --size: %1 (pixely od 320x200 do 10000x10000, nebo pro PDF a4, a3, a5, letter, legal či milimetry jako 210x297mm)</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for a PDF; give an image's size in pixels, such as 969x600</source>
+        <source>--size %1 is a page, for a PDF; give an image&apos;s size in pixels, such as 969x600</source>
         <translation>--size %1 je stránka, pro PDF; zadejte velikost obrázku v pixelech, např. 969x600</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for --style report; the screen style's size is in pixels</source>
+        <source>--size %1 is a page, for --style report; the screen style&apos;s size is in pixels</source>
         <translation>--size %1 je stránka, pro --style report; velikost ve stylu obrazovky je v pixelech</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>--size %1x%2 při --pixel-ratio %3 má přes %4 pixelů na stranu</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Více informací vypíše „%1 --help“.</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@
         <translation>Plocha grafu</translation>
     </message>
     <message>
-        <source>Pointer position in the plot's units</source>
+        <source>Pointer position in the plot&apos;s units</source>
         <translation>Poloha ukazatele v jednotkách grafu</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>&amp;Nápověda</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>Verze a licence programu</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@
         <translation>Odstranit značky (Esc v ploše grafu)</translation>
     </message>
     <message>
-        <source>The envelope is the sum's: plot both waves to see it.</source>
+        <source>The envelope is the sum&apos;s: plot both waves to see it.</source>
         <translation>Obálka patří k součtu: vykreslete obě vlny, abyste ji viděli.</translation>
     </message>
     <message>
@@ -879,7 +879,7 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Cannot play: the program's sound module cannot be loaded</source>
+        <source>Cannot play: the program&apos;s sound module cannot be loaded</source>
         <translation>Nelze přehrát: zvukový modul programu nelze načíst</translation>
     </message>
     <message>

@@ -72,11 +72,11 @@
         <translation>Das Format des Exports: png, svg, pdf, csv oder wav.</translation>
     </message>
     <message>
-        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window's View starts in. Qt's widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
+        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window&apos;s View starts in. Qt&apos;s widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
         <translation>Wie ein exportiertes Bild das Diagramm zeigt: screen, wie das Fenster (die Vorgabe), oder report, auf Weiß mit Achsen, Skalenstrichen und Legende. Ohne --export der Stil, mit dem das Menü „Ansicht“ des Fensters beginnt. Der Widget-Stil von Qt ist -style=NAME (mit Gleichheitszeichen) oder QT_STYLE_OVERRIDE.</translation>
     </message>
     <message>
-        <source>The exported image's size in pixels, such as 969x600 (the report style's default; the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
+        <source>The exported image&apos;s size in pixels, such as 969x600 (the report style&apos;s default; the screen style&apos;s is the plot area&apos;s, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
         <translation>Die Größe des exportierten Bildes in Pixeln, etwa 969x600 (Vorgabe des Berichtsstils; die des Bildschirmstils ist die der Zeichenfläche, 969x417), bei einem PDF in Punkt; bei einem PDF im Berichtsstil auch eine Seite im Querformat: a4 (die Vorgabe), a3, a5, letter oder legal, oder Millimeter wie 210x297mm.</translation>
     </message>
     <message>
@@ -88,7 +88,7 @@
         <translation>Spielt den Ton des Diagramms (wie --export ihn in eine .wav schreibt), ohne ein Fenster zu öffnen, und endet, wenn er vorbei ist.</translation>
     </message>
     <message>
-        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column's time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
+        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column&apos;s time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
         <translation>Zeichnet jede Kurve so, wie sie wirklich ist, wie Ansicht &gt; Exakte Kurve: in jeder Pixelspalte den Bereich, den sie in der Zeit dieser Spalte überstreicht, statt Linien zwischen ihren Abtastwerten (20 je Sekunde, zu wenige für eine Welle ab 10 Hz). Eine exportierte CSV erhält diese Bereiche als eigene Spalten.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@
         <translation>--style gilt für ein Bild, nicht für den Ton</translation>
     </message>
     <message>
-        <source>Invalid value for --style: %1 (screen or report; Qt's widget style is -style=%1)</source>
+        <source>Invalid value for --style: %1 (screen or report; Qt&apos;s widget style is -style=%1)</source>
         <translation>Ungültiger Wert für --style: %1 (screen oder report; der Widget-Stil von Qt ist -style=%1)</translation>
     </message>
     <message>
@@ -160,11 +160,11 @@
         <translation>Ungültiger Wert für --size: %1 (Pixel von 320x200 bis 10000x10000, oder für ein PDF a4, a3, a5, letter, legal oder Millimeter wie 210x297mm)</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for a PDF; give an image's size in pixels, such as 969x600</source>
+        <source>--size %1 is a page, for a PDF; give an image&apos;s size in pixels, such as 969x600</source>
         <translation>--size %1 ist eine Seite, für ein PDF; geben Sie die Größe eines Bildes in Pixeln an, etwa 969x600</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for --style report; the screen style's size is in pixels</source>
+        <source>--size %1 is a page, for --style report; the screen style&apos;s size is in pixels</source>
         <translation>--size %1 ist eine Seite, für --style report; die Größe im Bildschirmstil wird in Pixeln angegeben</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>--size %1x%2 mit --pixel-ratio %3 hat mehr als %4 Pixel je Seite</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>„%1 --help“ gibt weitere Auskunft.</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@
         <translation>Zeichenfläche</translation>
     </message>
     <message>
-        <source>Pointer position in the plot's units</source>
+        <source>Pointer position in the plot&apos;s units</source>
         <translation>Position des Zeigers in den Einheiten des Diagramms</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>Version und Lizenz des Programms</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@
         <translation>Die Marken entfernen (Esc in der Zeichenfläche)</translation>
     </message>
     <message>
-        <source>The envelope is the sum's: plot both waves to see it.</source>
+        <source>The envelope is the sum&apos;s: plot both waves to see it.</source>
         <translation>Die Einhüllende gehört zur Summe: zeichnen Sie beide Wellen, um sie zu sehen.</translation>
     </message>
     <message>
@@ -879,7 +879,7 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Cannot play: the program's sound module cannot be loaded</source>
+        <source>Cannot play: the program&apos;s sound module cannot be loaded</source>
         <translation>Abspielen nicht möglich: das Tonmodul des Programms lässt sich nicht laden</translation>
     </message>
     <message>

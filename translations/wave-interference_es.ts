@@ -72,11 +72,11 @@
         <translation>El formato de la exportación: png, svg, pdf, csv o wav.</translation>
     </message>
     <message>
-        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window's View starts in. Qt's widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
+        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window&apos;s View starts in. Qt&apos;s widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
         <translation>Cómo muestra la gráfica una imagen exportada: screen, como la ventana (por omisión), o report, sobre blanco con ejes, marcas y leyenda. Sin --export, el estilo con el que empieza el menú Ver de la ventana. El estilo de los widgets de Qt es -style=NOMBRE (con el signo igual) o QT_STYLE_OVERRIDE.</translation>
     </message>
     <message>
-        <source>The exported image's size in pixels, such as 969x600 (the report style's default; the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
+        <source>The exported image&apos;s size in pixels, such as 969x600 (the report style&apos;s default; the screen style&apos;s is the plot area&apos;s, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
         <translation>El tamaño de la imagen exportada en píxeles, como 969x600 (el del estilo informe por omisión; el del estilo pantalla es el del área de la gráfica, 969x417), en puntos para un PDF; para un PDF en estilo informe también una página apaisada: a4 (por omisión), a3, a5, letter o legal, o milímetros como 210x297mm.</translation>
     </message>
     <message>
@@ -88,7 +88,7 @@
         <translation>Reproduce el sonido de la gráfica (como --export lo escribe en un .wav) sin abrir ninguna ventana, y termina cuando acaba.</translation>
     </message>
     <message>
-        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column's time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
+        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column&apos;s time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
         <translation>Traza cada curva tal como es en realidad, como Ver &gt; Curva exacta: en cada columna de píxeles, el intervalo que recorre durante el tiempo de esa columna, en lugar de segmentos entre sus muestras (20 por segundo, muy pocas para una onda de 10 Hz o más). Un CSV exportado recibe estos intervalos en columnas propias.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@
         <translation>--style es para una imagen, no para el sonido</translation>
     </message>
     <message>
-        <source>Invalid value for --style: %1 (screen or report; Qt's widget style is -style=%1)</source>
+        <source>Invalid value for --style: %1 (screen or report; Qt&apos;s widget style is -style=%1)</source>
         <translation>Valor no válido para --style: %1 (screen o report; el estilo de los widgets de Qt es -style=%1)</translation>
     </message>
     <message>
@@ -160,11 +160,11 @@
         <translation>Valor no válido para --size: %1 (píxeles de 320x200 a 10000x10000, o para un PDF a4, a3, a5, letter, legal o milímetros como 210x297mm)</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for a PDF; give an image's size in pixels, such as 969x600</source>
+        <source>--size %1 is a page, for a PDF; give an image&apos;s size in pixels, such as 969x600</source>
         <translation>--size %1 es una página, para un PDF; indique el tamaño de una imagen en píxeles, como 969x600</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for --style report; the screen style's size is in pixels</source>
+        <source>--size %1 is a page, for --style report; the screen style&apos;s size is in pixels</source>
         <translation>--size %1 es una página, para --style report; el tamaño del estilo pantalla va en píxeles</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>--size %1x%2 con --pixel-ratio %3 supera los %4 píxeles por lado</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Pruebe «%1 --help» para más información.</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@
         <translation>Área de la gráfica</translation>
     </message>
     <message>
-        <source>Pointer position in the plot's units</source>
+        <source>Pointer position in the plot&apos;s units</source>
         <translation>Posición del puntero en las unidades de la gráfica</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>La versión y la licencia del programa</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@
         <translation>Quitar las marcas (Esc en el área de la gráfica)</translation>
     </message>
     <message>
-        <source>The envelope is the sum's: plot both waves to see it.</source>
+        <source>The envelope is the sum&apos;s: plot both waves to see it.</source>
         <translation>La envolvente es la de la suma: trace las dos ondas para verla.</translation>
     </message>
     <message>
@@ -879,7 +879,7 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Cannot play: the program's sound module cannot be loaded</source>
+        <source>Cannot play: the program&apos;s sound module cannot be loaded</source>
         <translation>No se puede reproducir: no se puede cargar el módulo de sonido del programa</translation>
     </message>
     <message>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>a %1 is not written to a terminal; redirect it to a file or a pipe</source>
-        <translation>un fichier %1 ne s’écrit pas sur un terminal ; redirigez-le vers un fichier ou un tube</translation>
+        <translation>un fichier %1 ne s’écrit pas sur un terminal&#xa0;; redirigez-le vers un fichier ou un tube</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Frequency of wave 1 in Hz</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Plots two cosine waves and their sum over ten seconds: wave 1 in red, wave 2 in green, the sum in white. Without --export it opens the window, with the fields preset as given.</source>
-        <translation>Trace deux ondes sinusoïdales (cosinus) et leur somme sur dix secondes : l’onde 1 en rouge, l’onde 2 en vert, la somme en blanc. Sans --export, ouvre la fenêtre, les champs remplis comme indiqué.</translation>
+        <translation>Trace deux ondes sinusoïdales (cosinus) et leur somme sur dix secondes&#xa0;: l’onde 1 en rouge, l’onde 2 en vert, la somme en blanc. Sans --export, ouvre la fenêtre, les champs remplis comme indiqué.</translation>
     </message>
     <message>
         <source>Displays this help.</source>
@@ -53,31 +53,31 @@
     </message>
     <message>
         <source>Plot wave 1: on or off (default on).</source>
-        <translation>Tracer l’onde 1 : on ou off (par défaut on).</translation>
+        <translation>Tracer l’onde 1&#xa0;: on ou off (par défaut on).</translation>
     </message>
     <message>
         <source>Plot wave 2: on or off (default on).</source>
-        <translation>Tracer l’onde 2 : on ou off (par défaut on).</translation>
+        <translation>Tracer l’onde 2&#xa0;: on ou off (par défaut on).</translation>
     </message>
     <message>
         <source>Press Plot once the window is shown.</source>
-        <translation>Appuie sur « Tracer » dès que la fenêtre est affichée.</translation>
+        <translation>Appuie sur «&#xa0;Tracer&#xa0;» dès que la fenêtre est affichée.</translation>
     </message>
     <message>
         <source>Write the plot to FILE (or standard output for -) without opening a window, and exit. The format comes from the extension: .png, .svg, .pdf, .csv or .wav (the sound Play plays).</source>
-        <translation>Écrit le tracé dans FICHIER (ou sur la sortie standard pour -) sans ouvrir de fenêtre, puis s’arrête. Le format vient de l’extension : .png, .svg, .pdf, .csv ou .wav (le son que « Écouter » fait entendre).</translation>
+        <translation>Écrit le tracé dans FICHIER (ou sur la sortie standard pour -) sans ouvrir de fenêtre, puis s’arrête. Le format vient de l’extension&#xa0;: .png, .svg, .pdf, .csv ou .wav (le son que «&#xa0;Écouter&#xa0;» fait entendre).</translation>
     </message>
     <message>
         <source>The format of the export: png, svg, pdf, csv or wav.</source>
-        <translation>Le format de l’export : png, svg, pdf, csv ou wav.</translation>
+        <translation>Le format de l’export&#xa0;: png, svg, pdf, csv ou wav.</translation>
     </message>
     <message>
-        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window's View starts in. Qt's widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
-        <translation>Comment une image exportée montre le tracé : screen, comme la fenêtre (par défaut), ou report, sur fond blanc avec axes, graduations et légende. Sans --export, le style dans lequel démarre le menu Affichage de la fenêtre. Le style des widgets de Qt se choisit par -style=NOM (avec le signe égal) ou QT_STYLE_OVERRIDE.</translation>
+        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window&apos;s View starts in. Qt&apos;s widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
+        <translation>Comment une image exportée montre le tracé&#xa0;: screen, comme la fenêtre (par défaut), ou report, sur fond blanc avec axes, graduations et légende. Sans --export, le style dans lequel démarre le menu Affichage de la fenêtre. Le style des widgets de Qt se choisit par -style=NOM (avec le signe égal) ou QT_STYLE_OVERRIDE.</translation>
     </message>
     <message>
-        <source>The exported image's size in pixels, such as 969x600 (the report style's default; the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
-        <translation>La taille de l’image exportée en pixels, par exemple 969x600 (celle par défaut du style rapport ; celle du style écran est celle de la zone de tracé, 969x417), en points pour un PDF ; pour un PDF en style rapport, aussi une page à l’italienne : a4 (par défaut), a3, a5, letter ou legal, ou des millimètres comme 210x297mm.</translation>
+        <source>The exported image&apos;s size in pixels, such as 969x600 (the report style&apos;s default; the screen style&apos;s is the plot area&apos;s, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
+        <translation>La taille de l’image exportée en pixels, par exemple 969x600 (celle par défaut du style rapport&#xa0;; celle du style écran est celle de la zone de tracé, 969x417), en points pour un PDF&#xa0;; pour un PDF en style rapport, aussi une page à l’italienne&#xa0;: a4 (par défaut), a3, a5, letter ou legal, ou des millimètres comme 210x297mm.</translation>
     </message>
     <message>
         <source>Device pixel ratio of an exported PNG, from 1 to 4 (default 1).</source>
@@ -88,20 +88,20 @@
         <translation>Fait entendre le son du tracé (tel que --export l’écrit dans un .wav) sans ouvrir de fenêtre, et s’arrête quand il est fini.</translation>
     </message>
     <message>
-        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column's time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
-        <translation>Trace chaque courbe telle qu’elle est vraiment, comme Affichage &gt; Courbe exacte : dans chaque colonne de pixels, l’intervalle qu’elle parcourt pendant le temps de cette colonne, au lieu de segments entre ses échantillons (20 par seconde, trop peu pour une onde de 10 Hz ou plus). Un CSV exporté reçoit ces intervalles dans des colonnes à part.</translation>
+        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column&apos;s time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
+        <translation>Trace chaque courbe telle qu’elle est vraiment, comme Affichage &gt; Courbe exacte&#xa0;: dans chaque colonne de pixels, l’intervalle qu’elle parcourt pendant le temps de cette colonne, au lieu de segments entre ses échantillons (20 par seconde, trop peu pour une onde de 10 Hz ou plus). Un CSV exporté reçoit ces intervalles dans des colonnes à part.</translation>
     </message>
     <message>
         <source>Draw the envelope of the sum too, dashed, when both waves are plotted, as View &gt; Envelope does; an exported CSV gets it as columns of its own.</source>
-        <translation>Trace aussi l’enveloppe de la somme, en pointillés, quand les deux ondes sont tracées, comme Affichage &gt; Enveloppe ; un CSV exporté la reçoit dans des colonnes à part.</translation>
+        <translation>Trace aussi l’enveloppe de la somme, en pointillés, quand les deux ondes sont tracées, comme Affichage &gt; Enveloppe&#xa0;; un CSV exporté la reçoit dans des colonnes à part.</translation>
     </message>
     <message>
         <source>Unexpected argument: %1</source>
-        <translation>Argument inattendu : %1</translation>
+        <translation>Argument inattendu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid value for --%1: %2 (on or off)</source>
-        <translation>Valeur non valable pour --%1 : %2 (on ou off)</translation>
+        <translation>Valeur non valable pour --%1&#xa0;: %2 (on ou off)</translation>
     </message>
     <message>
         <source>--play and --export cannot be used together</source>
@@ -120,8 +120,8 @@
         <translation>--style s’applique à une image, pas au son</translation>
     </message>
     <message>
-        <source>Invalid value for --style: %1 (screen or report; Qt's widget style is -style=%1)</source>
-        <translation>Valeur non valable pour --style : %1 (screen ou report ; le style des widgets de Qt est -style=%1)</translation>
+        <source>Invalid value for --style: %1 (screen or report; Qt&apos;s widget style is -style=%1)</source>
+        <translation>Valeur non valable pour --style&#xa0;: %1 (screen ou report&#xa0;; le style des widgets de Qt est -style=%1)</translation>
     </message>
     <message>
         <source>--export needs a file name</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>Invalid value for --format: %1 (png, svg, pdf, csv or wav)</source>
-        <translation>Valeur non valable pour --format : %1 (png, svg, pdf, csv ou wav)</translation>
+        <translation>Valeur non valable pour --format&#xa0;: %1 (png, svg, pdf, csv ou wav)</translation>
     </message>
     <message>
         <source>Cannot tell the format of %1 from its extension: use .png, .svg, .pdf, .csv or .wav, or --format</source>
-        <translation>L’extension de %1 ne dit pas son format : employez .png, .svg, .pdf, .csv ou .wav, ou --format</translation>
+        <translation>L’extension de %1 ne dit pas son format&#xa0;: employez .png, .svg, .pdf, .csv ou .wav, ou --format</translation>
     </message>
     <message>
         <source>--export - needs --format</source>
@@ -145,52 +145,52 @@
     </message>
     <message>
         <source>Invalid value for --pixel-ratio: %1 (a number from 1 to 4)</source>
-        <translation>Valeur non valable pour --pixel-ratio : %1 (un nombre de 1 à 4)</translation>
+        <translation>Valeur non valable pour --pixel-ratio&#xa0;: %1 (un nombre de 1 à 4)</translation>
     </message>
     <message>
         <source>--%1 is for an image: PNG, SVG or PDF</source>
-        <translation>--%1 s’applique à une image : PNG, SVG ou PDF</translation>
+        <translation>--%1 s’applique à une image&#xa0;: PNG, SVG ou PDF</translation>
     </message>
     <message>
         <source>Invalid value for --style: %1 (screen or report)</source>
-        <translation>Valeur non valable pour --style : %1 (screen ou report)</translation>
+        <translation>Valeur non valable pour --style&#xa0;: %1 (screen ou report)</translation>
     </message>
     <message>
         <source>Invalid value for --size: %1 (pixels from 320x200 to 10000x10000, or for a PDF a4, a3, a5, letter, legal or millimetres such as 210x297mm)</source>
-        <translation>Valeur non valable pour --size : %1 (des pixels de 320x200 à 10000x10000, ou pour un PDF a4, a3, a5, letter, legal ou des millimètres comme 210x297mm)</translation>
+        <translation>Valeur non valable pour --size&#xa0;: %1 (des pixels de 320x200 à 10000x10000, ou pour un PDF a4, a3, a5, letter, legal ou des millimètres comme 210x297mm)</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for a PDF; give an image's size in pixels, such as 969x600</source>
-        <translation>--size %1 est une page, pour un PDF ; donnez la taille d’une image en pixels, par exemple 969x600</translation>
+        <source>--size %1 is a page, for a PDF; give an image&apos;s size in pixels, such as 969x600</source>
+        <translation>--size %1 est une page, pour un PDF&#xa0;; donnez la taille d’une image en pixels, par exemple 969x600</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for --style report; the screen style's size is in pixels</source>
-        <translation>--size %1 est une page, pour --style report ; la taille du style écran se donne en pixels</translation>
+        <source>--size %1 is a page, for --style report; the screen style&apos;s size is in pixels</source>
+        <translation>--size %1 est une page, pour --style report&#xa0;; la taille du style écran se donne en pixels</translation>
     </message>
     <message>
         <source>--size %1x%2 at --pixel-ratio %3 is over %4 pixels a side</source>
         <translation>--size %1x%2 avec --pixel-ratio %3 dépasse %4 pixels de côté</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
-        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Essayez «&#xa0;%1 --help&#xa0;» pour en savoir plus.</translation>
     </message>
     <message>
         <source>wave-interference: cannot open the window: there is no display; --export needs none
 </source>
-        <translation>wave-interference : impossible d’ouvrir la fenêtre : il n’y a pas d’affichage ; --export n’en a pas besoin
+        <translation>wave-interference&#xa0;: impossible d’ouvrir la fenêtre&#xa0;: il n’y a pas d’affichage&#xa0;; --export n’en a pas besoin
 </translation>
     </message>
     <message>
         <source>wave-interference: cannot open the window: no display answers (%1); --export needs none
 </source>
-        <translation>wave-interference : impossible d’ouvrir la fenêtre : aucun affichage ne répond (%1) ; --export n’en a pas besoin
+        <translation>wave-interference&#xa0;: impossible d’ouvrir la fenêtre&#xa0;: aucun affichage ne répond (%1)&#xa0;; --export n’en a pas besoin
 </translation>
     </message>
     <message>
         <source>wave-interference: the window cannot be opened: %1
 </source>
-        <translation>wave-interference : la fenêtre ne peut pas être ouverte : %1
+        <translation>wave-interference&#xa0;: la fenêtre ne peut pas être ouverte&#xa0;: %1
 </translation>
     </message>
 </context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Frequency (Hz) :</source>
-        <translation>Fréquence (Hz) :</translation>
+        <translation>Fréquence (Hz)&#xa0;:</translation>
     </message>
     <message>
         <source>Wave %1 frequency (Hz)</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>Amplitude :</source>
-        <translation>Amplitude :</translation>
+        <translation>Amplitude&#xa0;:</translation>
     </message>
     <message>
         <source>Wave %1 amplitude</source>
@@ -229,7 +229,7 @@
         <translation>Zone de tracé</translation>
     </message>
     <message>
-        <source>Pointer position in the plot's units</source>
+        <source>Pointer position in the plot&apos;s units</source>
         <translation>Position du pointeur dans les unités du tracé</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>La version et la licence du programme</translation>
     </message>
     <message>
@@ -344,7 +344,7 @@
     </message>
     <message>
         <source>Draw each curve as it is: the range it takes in each column of pixels</source>
-        <translation>Tracer chaque courbe exactement : l’intervalle qu’elle parcourt dans chaque colonne de pixels</translation>
+        <translation>Tracer chaque courbe exactement&#xa0;: l’intervalle qu’elle parcourt dans chaque colonne de pixels</translation>
     </message>
     <message>
         <source>Draw the envelope of the sum, dashed</source>
@@ -352,23 +352,23 @@
     </message>
     <message>
         <source>Put down a marker where the pointer was, or Shift+click the plot; drag it or move it with the arrow keys</source>
-        <translation>Poser un repère là où était le pointeur, ou Maj+clic sur le tracé ; faites-le glisser ou déplacez-le avec les flèches</translation>
+        <translation>Poser un repère là où était le pointeur, ou Maj+clic sur le tracé&#xa0;; faites-le glisser ou déplacez-le avec les flèches</translation>
     </message>
     <message>
         <source>Take the markers away (Escape in the plot area)</source>
         <translation>Enlever les repères (Échap dans la zone de tracé)</translation>
     </message>
     <message>
-        <source>The envelope is the sum's: plot both waves to see it.</source>
-        <translation>L’enveloppe est celle de la somme : tracez les deux ondes pour la voir.</translation>
+        <source>The envelope is the sum&apos;s: plot both waves to see it.</source>
+        <translation>L’enveloppe est celle de la somme&#xa0;: tracez les deux ondes pour la voir.</translation>
     </message>
     <message>
         <source>No beat: the sum keeps an amplitude of %1</source>
-        <translation>Pas de battement : la somme garde une amplitude de %1</translation>
+        <translation>Pas de battement&#xa0;: la somme garde une amplitude de %1</translation>
     </message>
     <message>
         <source>Beat: %1 Hz, period %2 s</source>
-        <translation>Battement : %1 Hz, période %2 s</translation>
+        <translation>Battement&#xa0;: %1 Hz, période %2 s</translation>
     </message>
 </context>
 <context>
@@ -407,11 +407,11 @@
     </message>
     <message>
         <source>from %1 to %2 seconds; vertical range from %3 at the bottom to %4 at the top</source>
-        <translation>de %1 à %2 secondes ; verticalement de %3 en bas à %4 en haut</translation>
+        <translation>de %1 à %2 secondes&#xa0;; verticalement de %3 en bas à %4 en haut</translation>
     </message>
     <message>
         <source>Nothing is drawn; %1.</source>
-        <translation>Rien n’est tracé ; %1.</translation>
+        <translation>Rien n’est tracé&#xa0;; %1.</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Each curve is drawn as it is: its range in each column of pixels.</source>
-        <translation>Chaque courbe est tracée exactement : son intervalle dans chaque colonne de pixels.</translation>
+        <translation>Chaque courbe est tracée exactement&#xa0;: son intervalle dans chaque colonne de pixels.</translation>
     </message>
     <message>
         <source>The envelope of the sum is drawn dashed.</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Nothing is plotted: press Plot first.</source>
-        <translation>Rien n’est tracé : appuyez d’abord sur « Tracer ».</translation>
+        <translation>Rien n’est tracé&#xa0;: appuyez d’abord sur «&#xa0;Tracer&#xa0;».</translation>
     </message>
     <message>
         <source>Save the picture as a PNG or SVG image, or a PDF</source>
@@ -505,23 +505,23 @@
     <name>PlotMessage</name>
     <message>
         <source>The %1 (%2) is too large: it is beyond the range of numbers this program can work with.</source>
-        <translation>Valeur trop grande pour %1 (%2) : elle dépasse les nombres avec lesquels ce programme peut calculer.</translation>
+        <translation>Valeur trop grande pour %1 (%2)&#xa0;: elle dépasse les nombres avec lesquels ce programme peut calculer.</translation>
     </message>
     <message>
         <source>The %1 is too large: multiplied by pi it is beyond the range of numbers this program can work with.</source>
-        <translation>Valeur trop grande pour %1 : multipliée par pi, elle dépasse les nombres avec lesquels ce programme peut calculer.</translation>
+        <translation>Valeur trop grande pour %1&#xa0;: multipliée par pi, elle dépasse les nombres avec lesquels ce programme peut calculer.</translation>
     </message>
     <message>
         <source>The %1 is 0, so the plot would have no height. Enter an amplitude other than 0.</source>
-        <translation>Valeur nulle pour %1 : le tracé n’aurait pas de hauteur. Entrez une amplitude non nulle.</translation>
+        <translation>Valeur nulle pour %1&#xa0;: le tracé n’aurait pas de hauteur. Entrez une amplitude non nulle.</translation>
     </message>
     <message>
         <source>The amplitudes of wave 1 and wave 2 add up to 0, so the plot would have no height. Enter amplitudes whose sum is not 0.</source>
-        <translation>Les amplitudes des ondes 1 et 2 ont une somme nulle : le tracé n’aurait pas de hauteur. Entrez des amplitudes dont la somme n’est pas nulle.</translation>
+        <translation>Les amplitudes des ondes 1 et 2 ont une somme nulle&#xa0;: le tracé n’aurait pas de hauteur. Entrez des amplitudes dont la somme n’est pas nulle.</translation>
     </message>
     <message>
         <source>The %1 is too small to plot. Enter a larger amplitude.</source>
-        <translation>Valeur trop petite pour %1 : rien ne pourrait être tracé. Entrez une amplitude plus grande.</translation>
+        <translation>Valeur trop petite pour %1&#xa0;: rien ne pourrait être tracé. Entrez une amplitude plus grande.</translation>
     </message>
     <message>
         <source>The amplitudes of wave 1 and wave 2 add up to too little to plot. Enter amplitudes whose sum is further from 0.</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>The %1 is too large to draw. Enter a smaller amplitude.</source>
-        <translation>Valeur trop grande pour %1 : le tracé est impossible. Entrez une amplitude plus petite.</translation>
+        <translation>Valeur trop grande pour %1&#xa0;: le tracé est impossible. Entrez une amplitude plus petite.</translation>
     </message>
     <message>
         <source>The amplitudes of wave 1 and wave 2 together are too large to plot. Enter smaller amplitudes.</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>The %1 is too large: the wave cannot be computed. Enter a smaller frequency.</source>
-        <translation>Valeur trop grande pour %1 : l’onde ne peut pas être calculée. Entrez une fréquence plus petite.</translation>
+        <translation>Valeur trop grande pour %1&#xa0;: l’onde ne peut pas être calculée. Entrez une fréquence plus petite.</translation>
     </message>
     <message>
         <source>The sum of the two waves is too large to draw. Enter smaller amplitudes.</source>
@@ -569,27 +569,27 @@
     </message>
     <message>
         <source>Wave %1 (%2 Hz) is faster than the 20 samples a second can show; View ▸ True curve shows it as it is.</source>
-        <translation>L’onde %1 (%2 Hz) est trop rapide pour 20 échantillons par seconde ; Affichage ▸ Courbe exacte la montre telle qu’elle est.</translation>
+        <translation>L’onde %1 (%2 Hz) est trop rapide pour 20 échantillons par seconde&#xa0;; Affichage ▸ Courbe exacte la montre telle qu’elle est.</translation>
     </message>
     <message>
         <source>Wave %1 (%2 Hz) is faster than the 20 samples a second can show; --true-curve shows it as it is.</source>
-        <translation>L’onde %1 (%2 Hz) est trop rapide pour 20 échantillons par seconde ; --true-curve la montre telle qu’elle est.</translation>
+        <translation>L’onde %1 (%2 Hz) est trop rapide pour 20 échantillons par seconde&#xa0;; --true-curve la montre telle qu’elle est.</translation>
     </message>
     <message>
         <source>Waves 1 (%1 Hz) and 2 (%2 Hz) are faster than the 20 samples a second can show; View ▸ True curve shows them as they are.</source>
-        <translation>Les ondes 1 (%1 Hz) et 2 (%2 Hz) sont trop rapides pour 20 échantillons par seconde ; Affichage ▸ Courbe exacte les montre telles qu’elles sont.</translation>
+        <translation>Les ondes 1 (%1 Hz) et 2 (%2 Hz) sont trop rapides pour 20 échantillons par seconde&#xa0;; Affichage ▸ Courbe exacte les montre telles qu’elles sont.</translation>
     </message>
     <message>
         <source>%1: %2 s</source>
-        <translation>%1 : %2 s</translation>
+        <translation>%1&#xa0;: %2 s</translation>
     </message>
     <message>
         <source>Δt: %1 s</source>
-        <translation>Δt : %1 s</translation>
+        <translation>Δt&#xa0;: %1 s</translation>
     </message>
     <message>
         <source>1/Δt: %1 Hz</source>
-        <translation>1/Δt : %1 Hz</translation>
+        <translation>1/Δt&#xa0;: %1 Hz</translation>
     </message>
     <message>
         <source>Frequency of wave 1</source>
@@ -614,7 +614,7 @@
     <message>
         <source>%1: “%2” was read as %3; the decimal point is a period</source>
         <extracomment>%1 names a field, %2 is its text as typed, %3 the number read from it.</extracomment>
-        <translation>%1 : « %2 » a été lu comme %3 ; le séparateur décimal est le point</translation>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» a été lu comme %3&#xa0;; le séparateur décimal est le point</translation>
     </message>
 </context>
 <context>
@@ -632,11 +632,11 @@
     </message>
     <message>
         <source>Drawn from 20 samples a second:</source>
-        <translation>Tracé à partir de 20 échantillons par seconde :</translation>
+        <translation>Tracé à partir de 20 échantillons par seconde&#xa0;:</translation>
     </message>
     <message>
         <source>waves of 10 Hz or more alias;</source>
-        <translation>les ondes de 10 Hz ou plus sont repliées (aliasing) ;</translation>
+        <translation>les ondes de 10 Hz ou plus sont repliées (aliasing)&#xa0;;</translation>
     </message>
     <message>
         <source>draw the true curve.</source>
@@ -690,7 +690,7 @@
     <name>SaveService</name>
     <message>
         <source>The file %1 could not be saved: %2.</source>
-        <translation>Le fichier %1 n’a pas pu être enregistré : %2.</translation>
+        <translation>Le fichier %1 n’a pas pu être enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
@@ -730,19 +730,19 @@
     </message>
     <message>
         <source>Printing is not available: %1.</source>
-        <translation>L’impression n’est pas disponible : %1.</translation>
+        <translation>L’impression n’est pas disponible&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The printer %1 is not available; nothing was printed.</source>
-        <translation>L’imprimante %1 n’est pas disponible ; rien n’a été imprimé.</translation>
+        <translation>L’imprimante %1 n’est pas disponible&#xa0;; rien n’a été imprimé.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the picture; nothing was printed.</source>
-        <translation>L’imprimante %1 n’a pas accepté l’image ; rien n’a été imprimé.</translation>
+        <translation>L’imprimante %1 n’a pas accepté l’image&#xa0;; rien n’a été imprimé.</translation>
     </message>
     <message>
         <source>The printer %1 did not take the picture (%2); nothing was printed.</source>
-        <translation>L’imprimante %1 n’a pas accepté l’image (%2) ; rien n’a été imprimé.</translation>
+        <translation>L’imprimante %1 n’a pas accepté l’image (%2)&#xa0;; rien n’a été imprimé.</translation>
     </message>
 </context>
 <context>
@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>Nothing is plotted: press Plot first.</source>
-        <translation>Rien n’est tracé : appuyez d’abord sur « Tracer ».</translation>
+        <translation>Rien n’est tracé&#xa0;: appuyez d’abord sur «&#xa0;Tracer&#xa0;».</translation>
     </message>
     <message>
         <source>Stop the sound</source>
@@ -797,7 +797,7 @@
     </message>
     <message>
         <source>Stopped: the plot was drawn anew</source>
-        <translation>Arrêté : le tracé a été refait</translation>
+        <translation>Arrêté&#xa0;: le tracé a été refait</translation>
     </message>
     <message>
         <source>Save Sound</source>
@@ -812,39 +812,39 @@
     <name>SoundMessage</name>
     <message>
         <source>Nothing to play: neither wave is chosen</source>
-        <translation>Rien à écouter : aucune onde n’est choisie</translation>
+        <translation>Rien à écouter&#xa0;: aucune onde n’est choisie</translation>
     </message>
     <message>
         <source>Nothing to save: neither wave is chosen</source>
-        <translation>Rien à enregistrer : aucune onde n’est choisie</translation>
+        <translation>Rien à enregistrer&#xa0;: aucune onde n’est choisie</translation>
     </message>
     <message>
         <source>Not played: no one shift brings the frequencies within hearing (20 Hz to 20 kHz), as they are too far apart or too large</source>
-        <translation>Non joué : aucun décalage commun n’amène les fréquences dans le domaine audible (20 Hz à 20 kHz), car elles sont trop éloignées ou trop grandes</translation>
+        <translation>Non joué&#xa0;: aucun décalage commun n’amène les fréquences dans le domaine audible (20 Hz à 20 kHz), car elles sont trop éloignées ou trop grandes</translation>
     </message>
     <message>
         <source>Not saved: no one shift brings the frequencies within hearing (20 Hz to 20 kHz), as they are too far apart or too large</source>
-        <translation>Non enregistré : aucun décalage commun n’amène les fréquences dans le domaine audible (20 Hz à 20 kHz), car elles sont trop éloignées ou trop grandes</translation>
+        <translation>Non enregistré&#xa0;: aucun décalage commun n’amène les fréquences dans le domaine audible (20 Hz à 20 kHz), car elles sont trop éloignées ou trop grandes</translation>
     </message>
     <message>
         <source>Playing silence: the amplitudes are 0</source>
-        <translation>Silence joué : les amplitudes sont nulles</translation>
+        <translation>Silence joué&#xa0;: les amplitudes sont nulles</translation>
     </message>
     <message>
         <source>Saved silence: the amplitudes are 0</source>
-        <translation>Silence enregistré : les amplitudes sont nulles</translation>
+        <translation>Silence enregistré&#xa0;: les amplitudes sont nulles</translation>
     </message>
     <message>
         <source>Playing silence: the two waves cancel each other out</source>
-        <translation>Silence joué : les deux ondes s’annulent</translation>
+        <translation>Silence joué&#xa0;: les deux ondes s’annulent</translation>
     </message>
     <message>
         <source>Saved silence: the two waves cancel each other out</source>
-        <translation>Silence enregistré : les deux ondes s’annulent</translation>
+        <translation>Silence enregistré&#xa0;: les deux ondes s’annulent</translation>
     </message>
     <message>
         <source>Played %1 Hz higher so it can be heard; the beats are as shown</source>
-        <translation>Joué %1 Hz plus haut pour être audible ; les battements sont ceux du tracé</translation>
+        <translation>Joué %1 Hz plus haut pour être audible&#xa0;; les battements sont ceux du tracé</translation>
     </message>
     <message>
         <source>Played %1 Hz higher so it can be heard</source>
@@ -852,7 +852,7 @@
     </message>
     <message>
         <source>Saved %1 Hz higher so it can be heard; the beats are as shown</source>
-        <translation>Enregistré %1 Hz plus haut pour être audible ; les battements sont ceux du tracé</translation>
+        <translation>Enregistré %1 Hz plus haut pour être audible&#xa0;; les battements sont ceux du tracé</translation>
     </message>
     <message>
         <source>Saved %1 Hz higher so it can be heard</source>
@@ -860,7 +860,7 @@
     </message>
     <message>
         <source>Played %1 Hz lower so it can be heard; the beats are as shown</source>
-        <translation>Joué %1 Hz plus bas pour être audible ; les battements sont ceux du tracé</translation>
+        <translation>Joué %1 Hz plus bas pour être audible&#xa0;; les battements sont ceux du tracé</translation>
     </message>
     <message>
         <source>Played %1 Hz lower so it can be heard</source>
@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>Saved %1 Hz lower so it can be heard; the beats are as shown</source>
-        <translation>Enregistré %1 Hz plus bas pour être audible ; les battements sont ceux du tracé</translation>
+        <translation>Enregistré %1 Hz plus bas pour être audible&#xa0;; les battements sont ceux du tracé</translation>
     </message>
     <message>
         <source>Saved %1 Hz lower so it can be heard</source>
@@ -879,28 +879,28 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Cannot play: the program's sound module cannot be loaded</source>
-        <translation>Impossible de jouer le son : le module de son du programme ne peut pas être chargé</translation>
+        <source>Cannot play: the program&apos;s sound module cannot be loaded</source>
+        <translation>Impossible de jouer le son&#xa0;: le module de son du programme ne peut pas être chargé</translation>
     </message>
     <message>
         <source>Cannot play: no sound server answers</source>
-        <translation>Impossible de jouer le son : aucun serveur de son ne répond</translation>
+        <translation>Impossible de jouer le son&#xa0;: aucun serveur de son ne répond</translation>
     </message>
     <message>
         <source>Cannot play: the sound server has no output</source>
-        <translation>Impossible de jouer le son : le serveur de son n’a pas de sortie</translation>
+        <translation>Impossible de jouer le son&#xa0;: le serveur de son n’a pas de sortie</translation>
     </message>
     <message>
         <source>Cannot play: the sound output refuses 16-bit mono sound at 48 kHz</source>
-        <translation>Impossible de jouer le son : la sortie refuse le son mono 16 bits à 48 kHz</translation>
+        <translation>Impossible de jouer le son&#xa0;: la sortie refuse le son mono 16 bits à 48 kHz</translation>
     </message>
     <message>
         <source>Playing stopped: the sound server went away</source>
-        <translation>Son interrompu : le serveur de son a disparu</translation>
+        <translation>Son interrompu&#xa0;: le serveur de son a disparu</translation>
     </message>
     <message>
         <source>Playing stopped: the sound server stopped taking the sound</source>
-        <translation>Son interrompu : le serveur de son ne prend plus le son</translation>
+        <translation>Son interrompu&#xa0;: le serveur de son ne prend plus le son</translation>
     </message>
     <message>
         <source>Cannot play</source>

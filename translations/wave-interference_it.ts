@@ -72,11 +72,11 @@
         <translation>Il formato dell’esportazione: png, svg, pdf, csv o wav.</translation>
     </message>
     <message>
-        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window's View starts in. Qt's widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
+        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window&apos;s View starts in. Qt&apos;s widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
         <translation>Come un’immagine esportata mostra il grafico: screen, come la finestra (predefinito), o report, su fondo bianco con assi, tacche e legenda. Senza --export, lo stile con cui parte il menu Visualizza della finestra. Lo stile dei widget di Qt è -style=NOME (con il segno di uguale) o QT_STYLE_OVERRIDE.</translation>
     </message>
     <message>
-        <source>The exported image's size in pixels, such as 969x600 (the report style's default; the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
+        <source>The exported image&apos;s size in pixels, such as 969x600 (the report style&apos;s default; the screen style&apos;s is the plot area&apos;s, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
         <translation>La dimensione dell’immagine esportata in pixel, come 969x600 (quella predefinita dello stile relazione; quella dello stile schermo è quella dell’area del grafico, 969x417), in punti per un PDF; per un PDF nello stile relazione anche una pagina orizzontale: a4 (predefinita), a3, a5, letter o legal, o millimetri come 210x297mm.</translation>
     </message>
     <message>
@@ -88,7 +88,7 @@
         <translation>Riproduce il suono del grafico (come --export lo scrive in un .wav) senza aprire finestre, e termina quando è finito.</translation>
     </message>
     <message>
-        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column's time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
+        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column&apos;s time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
         <translation>Traccia ogni curva com’è davvero, come Visualizza &gt; Curva esatta: in ogni colonna di pixel, l’intervallo che percorre nel tempo di quella colonna, invece di segmenti tra i suoi campioni (20 al secondo, troppo pochi per un’onda da 10 Hz in su). Un CSV esportato riceve questi intervalli in colonne proprie.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@
         <translation>--style vale per un’immagine, non per il suono</translation>
     </message>
     <message>
-        <source>Invalid value for --style: %1 (screen or report; Qt's widget style is -style=%1)</source>
+        <source>Invalid value for --style: %1 (screen or report; Qt&apos;s widget style is -style=%1)</source>
         <translation>Valore non valido per --style: %1 (screen o report; lo stile dei widget di Qt è -style=%1)</translation>
     </message>
     <message>
@@ -160,11 +160,11 @@
         <translation>Valore non valido per --size: %1 (pixel da 320x200 a 10000x10000, o per un PDF a4, a3, a5, letter, legal o millimetri come 210x297mm)</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for a PDF; give an image's size in pixels, such as 969x600</source>
+        <source>--size %1 is a page, for a PDF; give an image&apos;s size in pixels, such as 969x600</source>
         <translation>--size %1 è una pagina, per un PDF; indica la dimensione di un’immagine in pixel, come 969x600</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for --style report; the screen style's size is in pixels</source>
+        <source>--size %1 is a page, for --style report; the screen style&apos;s size is in pixels</source>
         <translation>--size %1 è una pagina, per --style report; la dimensione dello stile schermo è in pixel</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>--size %1x%2 con --pixel-ratio %3 supera i %4 pixel per lato</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Prova «%1 --help» per maggiori informazioni.</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@
         <translation>Area del grafico</translation>
     </message>
     <message>
-        <source>Pointer position in the plot's units</source>
+        <source>Pointer position in the plot&apos;s units</source>
         <translation>Posizione del puntatore nelle unità del grafico</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>La versione e la licenza del programma</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@
         <translation>Togli i marcatori (Esc nell’area del grafico)</translation>
     </message>
     <message>
-        <source>The envelope is the sum's: plot both waves to see it.</source>
+        <source>The envelope is the sum&apos;s: plot both waves to see it.</source>
         <translation>L’inviluppo è quello della somma: traccia entrambe le onde per vederlo.</translation>
     </message>
     <message>
@@ -879,7 +879,7 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Cannot play: the program's sound module cannot be loaded</source>
+        <source>Cannot play: the program&apos;s sound module cannot be loaded</source>
         <translation>Impossibile riprodurre: il modulo audio del programma non si può caricare</translation>
     </message>
     <message>

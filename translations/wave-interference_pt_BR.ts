@@ -72,11 +72,11 @@
         <translation>O formato da exportação: png, svg, pdf, csv ou wav.</translation>
     </message>
     <message>
-        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window's View starts in. Qt's widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
+        <source>How an exported image shows the plot: screen, as the window does (the default), or report, on white with axes, ticks and a legend. Without --export, the style the window&apos;s View starts in. Qt&apos;s widget style is -style=NAME (with the equals sign) or QT_STYLE_OVERRIDE.</source>
         <translation>Como uma imagem exportada mostra o gráfico: screen, como a janela (o padrão), ou report, em fundo branco com eixos, marcas e legenda. Sem --export, o estilo com que o menu Exibir da janela começa. O estilo de widgets do Qt é -style=NOME (com o sinal de igual) ou QT_STYLE_OVERRIDE.</translation>
     </message>
     <message>
-        <source>The exported image's size in pixels, such as 969x600 (the report style's default; the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
+        <source>The exported image&apos;s size in pixels, such as 969x600 (the report style&apos;s default; the screen style&apos;s is the plot area&apos;s, 969x417), in points for a PDF; for a PDF in the report style also a page, landscape: a4 (its default), a3, a5, letter or legal, or millimetres such as 210x297mm.</source>
         <translation>O tamanho da imagem exportada em pixels, como 969x600 (o padrão do estilo relatório; o do estilo tela é o da área do gráfico, 969x417), em pontos para um PDF; para um PDF no estilo relatório, também uma página em paisagem: a4 (o padrão), a3, a5, letter ou legal, ou milímetros como 210x297mm.</translation>
     </message>
     <message>
@@ -88,7 +88,7 @@
         <translation>Toca o som do gráfico (como --export o grava em um .wav) sem abrir janela, e termina quando ele acaba.</translation>
     </message>
     <message>
-        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column's time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
+        <source>Draw each curve as it really is, as View &gt; True Curve does: in every pixel column, the range it takes over that column&apos;s time, instead of lines between its samples (20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these ranges as columns of its own.</source>
         <translation>Traça cada curva como ela realmente é, como Exibir &gt; Curva exata: em cada coluna de pixels, o intervalo que ela percorre no tempo dessa coluna, em vez de segmentos entre suas amostras (20 por segundo, poucas demais para uma onda de 10 Hz ou mais). Um CSV exportado recebe esses intervalos em colunas próprias.</translation>
     </message>
     <message>
@@ -120,7 +120,7 @@
         <translation>--style é para uma imagem, não para o som</translation>
     </message>
     <message>
-        <source>Invalid value for --style: %1 (screen or report; Qt's widget style is -style=%1)</source>
+        <source>Invalid value for --style: %1 (screen or report; Qt&apos;s widget style is -style=%1)</source>
         <translation>Valor inválido para --style: %1 (screen ou report; o estilo de widgets do Qt é -style=%1)</translation>
     </message>
     <message>
@@ -160,11 +160,11 @@
         <translation>Valor inválido para --size: %1 (pixels de 320x200 a 10000x10000, ou para um PDF a4, a3, a5, letter, legal ou milímetros como 210x297mm)</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for a PDF; give an image's size in pixels, such as 969x600</source>
+        <source>--size %1 is a page, for a PDF; give an image&apos;s size in pixels, such as 969x600</source>
         <translation>--size %1 é uma página, para um PDF; informe o tamanho de uma imagem em pixels, como 969x600</translation>
     </message>
     <message>
-        <source>--size %1 is a page, for --style report; the screen style's size is in pixels</source>
+        <source>--size %1 is a page, for --style report; the screen style&apos;s size is in pixels</source>
         <translation>--size %1 é uma página, para --style report; o tamanho do estilo tela é em pixels</translation>
     </message>
     <message>
@@ -172,7 +172,7 @@
         <translation>--size %1x%2 com --pixel-ratio %3 passa de %4 pixels de lado</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Experimente “%1 --help” para mais informações.</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@
         <translation>Área do gráfico</translation>
     </message>
     <message>
-        <source>Pointer position in the plot's units</source>
+        <source>Pointer position in the plot&apos;s units</source>
         <translation>Posição do ponteiro nas unidades do gráfico</translation>
     </message>
     <message>
@@ -300,7 +300,7 @@
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <source>The program's version and licence</source>
+        <source>The program&apos;s version and licence</source>
         <translation>A versão e a licença do programa</translation>
     </message>
     <message>
@@ -359,7 +359,7 @@
         <translation>Retirar os marcadores (Esc na área do gráfico)</translation>
     </message>
     <message>
-        <source>The envelope is the sum's: plot both waves to see it.</source>
+        <source>The envelope is the sum&apos;s: plot both waves to see it.</source>
         <translation>A envoltória é a da soma: trace as duas ondas para vê-la.</translation>
     </message>
     <message>
@@ -879,7 +879,7 @@
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>Cannot play: the program's sound module cannot be loaded</source>
+        <source>Cannot play: the program&apos;s sound module cannot be loaded</source>
         <translation>Não é possível tocar: o módulo de som do programa não pode ser carregado</translation>
     </message>
     <message>
