@@ -32,8 +32,6 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("wave-interference"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WAVE_VERSION));
-    // Nothing is loaded for English, so that an English export starts as fast.
-    Translation::load();
 
     // Read before any application object exists: an export starts only Qt
     // Core, with no window system, widgets, style or fonts.

@@ -12,6 +12,7 @@ namespace {
 
 struct Translators
 {
+    bool looked = false;
     QString language;
     std::unique_ptr<QTranslator> program;
     std::unique_ptr<QTranslator> qt;
@@ -41,8 +42,9 @@ namespace Translation {
 QString load()
 {
     Translators &t = translators();
-    if (t.program)
+    if (t.looked)
         return t.language;
+    t.looked = true;
     for (const QString &uiLanguage : QLocale::system().uiLanguages()) {
         const QString full = fileLanguage(uiLanguage);
         if (full == QLatin1String("C") || full.startsWith(QLatin1String("en")))
@@ -56,10 +58,6 @@ QString load()
                 continue;
             t.language = language;
             t.program = std::move(program);
-            t.qt = std::make_unique<QTranslator>();
-            if (!t.qt->load(QStringLiteral("qtbase_") + language,
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-                t.qt.reset();
             install();
             return language;
         }
@@ -67,12 +65,26 @@ QString load()
     return {};
 }
 
+QString decimalMark()
+{
+    const QString &language = load();
+    return language.isEmpty() ? QStringLiteral(".") : QLocale(language).decimalPoint();
+}
+
 void install()
 {
+    load();
     Translators &t = translators();
     if (!QCoreApplication::instance() || !t.program)
         return;
-    if (t.qt)
+    // Only an application shows Qt's own texts; the command line before one
+    // needs none of them.
+    if (!t.qt) {
+        t.qt = std::make_unique<QTranslator>();
+        (void)t.qt->load(QStringLiteral("qtbase_") + t.language,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+    if (!t.qt->isEmpty())
         QCoreApplication::installTranslator(t.qt.get());
     QCoreApplication::installTranslator(t.program.get());
 }
@@ -81,6 +93,7 @@ QString translate(const char *context, const char *source, const char *disambigu
 {
     if (QCoreApplication::instance())
         return QCoreApplication::translate(context, source, disambiguation, n);
+    load();
     const Translators &t = translators();
     if (t.program) {
         QString text = t.program->translate(context, source, disambiguation, n);

@@ -10,11 +10,17 @@ namespace Translation {
 
 // The first of the user's languages (LANGUAGE, LC_ALL, LC_MESSAGES, LANG)
 // that is English or has a translation; nothing is loaded for English, so
-// that English costs nothing at start-up. Returns the language loaded, such
-// as "fr" or "pt_BR", or an empty string.
+// that English costs nothing at start-up. Looked for once, when first
+// needed: the window, which loads its own, must not pay for the command
+// line's. Returns the language loaded, such as "fr" or "pt_BR", or "".
 QString load();
 
-// Hands the loaded translators to the application object now running, so
+// The decimal mark of the language loaded: a period unless a translation
+// writes its numbers otherwise. For figures only: fields, readout and CSV
+// keep the period.
+QString decimalMark();
+
+// Loads them if need be, and hands the loaded translators to the application object now running, so
 // that Qt's own dialogs and tr() in the widgets speak the language too.
 void install();
 

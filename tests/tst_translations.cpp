@@ -27,6 +27,7 @@ struct Language
     const char *zero;    // the message for an amplitude of 0, wave 1 alone
     const char *axis;    // the report figure's time axis
     const char *tryHelp; // the command line's second line after a wrong option
+    const char *phase;   // the report legend's phase, with the language's decimal mark
 };
 
 const Language English{
@@ -37,33 +38,35 @@ const Language English{
     "The amplitude of wave 1 is 0, so the plot would have no height. Enter an amplitude other "
     "than 0.",
     "time (s)",
-    "Try 'wave-interference --help' for more information."};
+    "Try 'wave-interference --help' for more information.",
+    "phase 0.5 π"};
 
 const Language Languages[] = {
     {"de", "Simulation der Interferenz von Wellen", "Zeichnen", "Ansicht",
      "Die Amplitude der Welle 1 ist 0, das Diagramm hätte also keine Höhe. Geben Sie eine "
      "Amplitude ungleich 0 ein.",
-     "Zeit (s)", "„wave-interference --help“ gibt weitere Auskunft."},
+     "Zeit (s)", "„wave-interference --help“ gibt weitere Auskunft.", "Phase 0,5 π"},
     {"fr", "Simulation de l’interférence de deux ondes", "Tracer", "Affichage",
      "Valeur nulle pour l’amplitude de l’onde 1\u00a0: le tracé n’aurait pas de hauteur. Entrez "
      "une amplitude non nulle.",
-     "temps (s)", "Essayez «\u00a0wave-interference --help\u00a0» pour en savoir plus."},
+     "temps (s)", "Essayez «\u00a0wave-interference --help\u00a0» pour en savoir plus.",
+     "phase 0,5 π"},
     {"es", "Simulación de la interferencia de ondas", "Trazar", "Ver",
      "La amplitud de la onda 1 es 0, así que la gráfica no tendría altura. Introduzca una "
      "amplitud distinta de 0.",
-     "tiempo (s)", "Pruebe «wave-interference --help» para más información."},
+     "tiempo (s)", "Pruebe «wave-interference --help» para más información.", "fase 0,5 π"},
     {"pt_BR", "Simulação da interferência de ondas", "Traçar", "Exibir",
      "A amplitude da onda 1 é 0, então o gráfico não teria altura. Digite uma amplitude "
      "diferente de 0.",
-     "tempo (s)", "Experimente “wave-interference --help” para mais informações."},
+     "tempo (s)", "Experimente “wave-interference --help” para mais informações.", "fase 0,5 π"},
     {"it", "Simulazione dell’interferenza di onde", "Traccia", "Visualizza",
      "Valore 0 per l’ampiezza dell’onda 1: il grafico non avrebbe altezza. Inserisci "
      "un’ampiezza diversa da 0.",
-     "tempo (s)", "Prova «wave-interference --help» per maggiori informazioni."},
+     "tempo (s)", "Prova «wave-interference --help» per maggiori informazioni.", "fase 0,5 π"},
     {"cs", "Simulace interference vlnění", "Vykreslit", "Zobrazení",
      "Hodnota amplitudy vlny 1 je 0, graf by tedy neměl žádnou výšku. Zadejte amplitudu "
      "různou od 0.",
-     "čas (s)", "Více informací vypíše „wave-interference --help“."},
+     "čas (s)", "Více informací vypíše „wave-interference --help“.", "fáze 0,5 π"},
 };
 
 void addLanguageRows()
@@ -240,7 +243,8 @@ void TestTranslations::commandLineAndReport_data()
 }
 
 // Started under LANGUAGE, the program answers a wrong option and writes the
-// report figure in that language; in English as it always has.
+// report figure in that language, its numbers with the language's decimal
+// mark; in English as it always has.
 void TestTranslations::commandLineAndReport()
 {
     QFETCH(QString, code);
@@ -270,6 +274,7 @@ void TestTranslations::commandLineAndReport()
         QSKIP("no pdftotext (the poppler-utils package)");
     const QString said = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(said.contains(QString::fromUtf8(expected.axis)), qPrintable(said));
+    QVERIFY2(said.contains(QString::fromUtf8(expected.phase)), qPrintable(said));
 }
 
 void TestTranslations::languageChosen_data()
