@@ -129,6 +129,7 @@ CommandLine::CommandLine()
     for (const FieldOption &field : FieldOptions)
         m_parser.addOption(QCommandLineOption(
             QString::fromLatin1(field.name),
+            //: After a field option's description in --help; %1 is the default value.
             translated(field.description) + Translation::translate("CommandLine", " (default %1).")
                                                 .arg(QLatin1String(field.defaultValue)),
             Translation::translate("CommandLine", "text")));

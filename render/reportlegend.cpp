@@ -35,7 +35,9 @@ std::vector<Entry> legendEntries(const DisplayList &picture, const std::vector<L
             return std::vector<RichText>{piece(name, std::nullopt, {})};
         return std::vector<RichText>{
             piece(name + QStringLiteral(": "), frequency,
+                  //: After a wave's frequency in the legend: "wave 1: 2 Hz, amplitude 1".
                   Translation::translate("ReportFigure", " Hz,")),
+            //: Before a wave's amplitude in the legend, the number following.
             piece(Translation::translate("ReportFigure", "amplitude "), amplitude, {})};
     };
     std::vector<Entry> entries;
@@ -50,6 +52,7 @@ std::vector<Entry> legendEntries(const DisplayList &picture, const std::vector<L
         if (values) {
             append(entry.pieces.back(), QStringLiteral(","));
             entry.pieces.push_back(
+                //: Before wave 2's phase difference in the legend: "phase 0.5 π".
                 piece(Translation::translate("ReportFigure", "phase "), values->phase,
                       values->phase != 0.0 ? QStringLiteral(" \u03C0") : QString()));
         }

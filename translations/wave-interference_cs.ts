@@ -45,6 +45,7 @@
     </message>
     <message>
         <source> (default %1).</source>
+        <extracomment>After a field option&apos;s description in --help; %1 is the default value.</extracomment>
         <translation> (výchozí %1).</translation>
     </message>
     <message>
@@ -652,10 +653,12 @@
     </message>
     <message>
         <source> Hz,</source>
+        <extracomment>After a wave&apos;s frequency in the legend: &quot;wave 1: 2 Hz, amplitude 1&quot;.</extracomment>
         <translation> Hz,</translation>
     </message>
     <message>
         <source>amplitude </source>
+        <extracomment>Before a wave&apos;s amplitude in the legend, the number following.</extracomment>
         <translation>amplituda </translation>
     </message>
     <message>
@@ -668,6 +671,7 @@
     </message>
     <message>
         <source>phase </source>
+        <extracomment>Before wave 2&apos;s phase difference in the legend: &quot;phase 0.5 π&quot;.</extracomment>
         <translation>fáze </translation>
     </message>
     <message>
