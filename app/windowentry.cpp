@@ -8,6 +8,7 @@
 #include "windowmodule.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <type_traits>
 
@@ -27,6 +28,7 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
         window.reportStyleAction()->trigger();
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.show();
+    QTimer::singleShot(0, &app, [] { Translation::installQt(); });
     const int status = QApplication::exec();
     // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits
     // for an event thread stuck in wl_display_read_events); nothing is left

@@ -75,18 +75,20 @@ void install()
 {
     load();
     Translators &t = translators();
-    if (!QCoreApplication::instance() || !t.program)
+    if (QCoreApplication::instance() && t.program)
+        QCoreApplication::installTranslator(t.program.get());
+}
+
+void installQt()
+{
+    load();
+    Translators &t = translators();
+    if (!QCoreApplication::instance() || !t.program || t.qt)
         return;
-    // Only an application shows Qt's own texts; the command line before one
-    // needs none of them.
-    if (!t.qt) {
-        t.qt = std::make_unique<QTranslator>();
-        (void)t.qt->load(QStringLiteral("qtbase_") + t.language,
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    }
-    if (!t.qt->isEmpty())
+    t.qt = std::make_unique<QTranslator>();
+    if (t.qt->load(QStringLiteral("qtbase_") + t.language,
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(t.qt.get());
-    QCoreApplication::installTranslator(t.program.get());
 }
 
 QString translate(const char *context, const char *source, const char *disambiguation, int n)

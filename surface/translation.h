@@ -20,9 +20,14 @@ QString load();
 // keep the period.
 QString decimalMark();
 
-// Loads them if need be, and hands the loaded translators to the application object now running, so
-// that Qt's own dialogs and tr() in the widgets speak the language too.
+// Hands the program's translator, loaded if need be, to the application
+// object now running, so that tr() in the widgets speaks the language too.
 void install();
+
+// Qt's own translation for the language (Debian's qt6-translations-l10n),
+// for its dialogs and menus. Loading it costs a few milliseconds, so the
+// window asks for it once it is shown.
+void installQt();
 
 // The translation of a text, or the text itself.
 QString translate(const char *context, const char *source, const char *disambiguation = nullptr,
