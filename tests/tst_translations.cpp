@@ -13,6 +13,7 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -41,7 +42,7 @@ const Language English{
     "Try 'wave-interference --help' for more information.",
     "phase 0.5 π"};
 
-const Language Languages[] = {
+const std::array<Language, 6> Languages{{
     {"de", "Simulation der Interferenz von Wellen", "Zeichnen", "Ansicht",
      "Die Amplitude der Welle 1 ist 0, das Diagramm hätte also keine Höhe. Geben Sie eine "
      "Amplitude ungleich 0 ein.",
@@ -67,7 +68,7 @@ const Language Languages[] = {
      "Hodnota amplitudy vlny 1 je 0, graf by tedy neměl žádnou výšku. Zadejte amplitudu "
      "různou od 0.",
      "čas (s)", "Více informací vypíše „wave-interference --help“.", "fáze 0,5 π"},
-};
+}};
 
 void addLanguageRows()
 {
@@ -88,9 +89,9 @@ const Language &language(const QString &code)
 const Language *nextLanguage(const Language *language)
 {
     if (language == &English)
-        return std::begin(Languages);
+        return Languages.data();
     ++language;
-    return language == std::end(Languages) ? nullptr : language;
+    return language == Languages.data() + Languages.size() ? nullptr : language;
 }
 
 QString menuTitle(const QMenuBar *bar, int index)
@@ -188,9 +189,9 @@ void TestTranslations::captionsFit_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("control");
-    const char *captioned[] = {"Frame1", "Label1(0)", "Label2(0)", "Check1",
-                               "Frame2", "Label1(1)", "Label2(1)", "Check2",
-                               "Label4", "Command1",  "Command2"};
+    const std::array<const char *, 11> captioned{"Frame1", "Label1(0)", "Label2(0)", "Check1",
+                                                 "Frame2", "Label1(1)", "Label2(1)", "Check2",
+                                                 "Label4", "Command1",  "Command2"};
     for (const Language *language = &English; language; language = nextLanguage(language))
         for (const char *control : captioned)
             QTest::addRow("%s %s", language->code, control)
