@@ -1,4 +1,5 @@
 #include "commandexport.h"
+#include "translation.h"
 
 #include "commandplot.h"
 #include "formlayout.h"
@@ -58,6 +59,7 @@ public:
         useReportFontFile();
         previousHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
         m_application = std::make_unique<QGuiApplication>(m_argc, m_argv.data());
+        Translation::install();
         qInstallMessageHandler(previousHandler);
     }
 
@@ -74,7 +76,7 @@ int exportFromCommandLine(const Options &options)
 {
     const QString &path = *options.exportPath;
     const bool toOutput = path == QLatin1String("-");
-    const QString standardOutput = QCoreApplication::translate("CommandLine", "standard output");
+    const QString standardOutput = Translation::translate("CommandLine", "standard output");
     // As gzip does: binary data on a terminal is noise, and can leave it in
     // a state the user has to reset. Asked of the file as opened, so that
     // /dev/stdout or /dev/tty on a terminal is one too.
@@ -83,8 +85,8 @@ int exportFromCommandLine(const Options &options)
     const SafeFile::Check noTerminal = [&options, binary](int descriptor) {
         if (!binary || !isatty(descriptor))
             return QString();
-        return QCoreApplication::translate("CommandLine", "a %1 is not written to a terminal; "
-                                                          "redirect it to a file or a pipe")
+        return Translation::translate("CommandLine", "a %1 is not written to a terminal; "
+                                                     "redirect it to a file or a pipe")
             .arg(exportSuffix(options.format).toUpper());
     };
     // What is worth knowing about a file written, told once it is whole.
@@ -150,7 +152,7 @@ int exportFromCommandLine(const Options &options)
         failure = SafeFile::write(path, write, noTerminal);
     }
     if (!failure.isEmpty()) {
-        printError(QCoreApplication::translate("CommandLine", "%1: %2")
+        printError(Translation::translate("CommandLine", "%1: %2")
                        .arg(toOutput ? standardOutput : path, failure));
         return 1;
     }

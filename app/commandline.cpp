@@ -3,6 +3,7 @@
 #include "setupfile.h"
 #include "setupmessage.h"
 #include "setuppicture.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -24,9 +25,9 @@ constexpr int MaxSide = 10000;
 // A PDF page's points are the figure's pixels.
 constexpr double PointsPerMillimetre = 72 / 25.4;
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
-    return QCoreApplication::translate("CommandLine", text);
+    return Translation::translate("CommandLine", text);
 }
 
 struct FieldOption
@@ -118,84 +119,112 @@ std::optional<bool> onOff(const QString &value)
 
 CommandLine::CommandLine()
 {
-    m_parser.setApplicationDescription(
-        tr("Plots two cosine waves and their sum over ten seconds: wave 1 in red, wave 2 in "
-           "green, the sum in white. Without --export it opens the window, with the fields "
-           "preset as given."));
+    m_parser.setApplicationDescription(Translation::translate(
+        "CommandLine",
+        "Plots two cosine waves and their sum over ten seconds: wave 1 in red, wave 2 in "
+        "green, the sum in white. Without --export it opens the window, with the fields "
+        "preset as given."));
     m_parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): its --help-all is for Qt's own options, which are
     // Qt's to document.
-    m_parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
-                                          tr("Displays this help.")));
+    m_parser.addOption(
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           Translation::translate("CommandLine", "Displays this help.")));
     m_parser.addVersionOption();
     for (const FieldOption &field : FieldOptions)
         m_parser.addOption(QCommandLineOption(
             QString::fromLatin1(field.name),
-            tr(field.description) + tr(" (default %1).").arg(QLatin1String(field.defaultValue)),
-            tr("text")));
-    m_parser.addOption(QCommandLineOption(QStringLiteral("wave1"),
-                                          tr("Plot wave 1: on or off (default on)."),
-                                          QStringLiteral("on|off")));
-    m_parser.addOption(QCommandLineOption(QStringLiteral("wave2"),
-                                          tr("Plot wave 2: on or off (default on)."),
-                                          QStringLiteral("on|off")));
-    m_parser.addOption(
-        QCommandLineOption(QStringLiteral("plot"), tr("Press Plot once the window is shown.")));
+            //: After a field option's description in --help; %1 is the default value.
+            translated(field.description) + Translation::translate("CommandLine", " (default %1).")
+                                                .arg(QLatin1String(field.defaultValue)),
+            Translation::translate("CommandLine", "text")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("wave1"),
+        Translation::translate("CommandLine", "Plot wave 1: on or off (default on)."),
+        QStringLiteral("on|off")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("wave2"),
+        Translation::translate("CommandLine", "Plot wave 2: on or off (default on)."),
+        QStringLiteral("on|off")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("plot"),
+        Translation::translate("CommandLine", "Press Plot once the window is shown.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("export"),
-        tr("Write the plot to FILE (or standard output for -) without opening a window, and "
-           "exit. The format comes from the extension: .png, .svg, .pdf, .csv or .wav (the "
-           "sound Play plays)."),
+        Translation::translate(
+            "CommandLine",
+            "Write the plot to FILE (or standard output for -) without opening a window, and "
+            "exit. The format comes from the extension: .png, .svg, .pdf, .csv or .wav (the "
+            "sound Play plays)."),
         QStringLiteral("FILE")));
     m_parser.addOption(QCommandLineOption(
-        QStringLiteral("format"), tr("The format of the export: png, svg, pdf, csv or wav."),
+        QStringLiteral("format"),
+        Translation::translate("CommandLine",
+                               "The format of the export: png, svg, pdf, csv or wav."),
         QStringLiteral("FORMAT")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("style"),
-        tr("How an exported image shows the plot: screen, as the window does (the default), or "
-           "report, on white with axes, ticks and a legend. Without --export, the style the "
-           "window's View starts in. Qt's widget style is -style=NAME (with the equals sign) "
-           "or QT_STYLE_OVERRIDE."),
+        Translation::translate(
+            "CommandLine",
+            "How an exported image shows the plot: screen, as the window does (the default), or "
+            "report, on white with axes, ticks and a legend. Without --export, the style the "
+            "window's View starts in. Qt's widget style is -style=NAME (with the equals sign) "
+            "or QT_STYLE_OVERRIDE."),
         QStringLiteral("screen|report")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("size"),
-        tr("The exported image's size in pixels, such as 969x600 (the report style's default; "
-           "the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in "
-           "the report style also a page, landscape: a4 (its default), a3, a5, letter or "
-           "legal, or millimetres such as 210x297mm."),
+        Translation::translate(
+            "CommandLine",
+            "The exported image's size in pixels, such as 969x600 (the report style's default; "
+            "the screen style's is the plot area's, 969x417), in points for a PDF; for a PDF in "
+            "the report style also a page, landscape: a4 (its default), a3, a5, letter or "
+            "legal, or millimetres such as 210x297mm."),
         QStringLiteral("WxH")));
-    m_parser.addOption(
-        QCommandLineOption(QStringLiteral("pixel-ratio"),
-                           tr("Device pixel ratio of an exported PNG, from 1 to 4 (default 1)."),
-                           QStringLiteral("R")));
+    m_parser.addOption(QCommandLineOption(
+        QStringLiteral("pixel-ratio"),
+        Translation::translate("CommandLine",
+                               "Device pixel ratio of an exported PNG, from 1 to 4 (default 1)."),
+        QStringLiteral("R")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("play"),
-        tr("Play the sound of the plot (as --export writes to a .wav) without opening a window, "
-           "and exit when it has ended.")));
+        Translation::translate(
+            "CommandLine",
+            "Play the sound of the plot (as --export writes to a .wav) without opening a window, "
+            "and exit when it has ended.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("true-curve"),
-        tr("Draw each curve as it really is, as View > True Curve does: in every pixel column, "
-           "the range it takes over that column's time, instead of lines between its samples "
-           "(20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these "
-           "ranges as columns of its own.")));
+        Translation::translate(
+            "CommandLine",
+            "Draw each curve as it really is, as View > True Curve does: in every pixel column, "
+            "the range it takes over that column's time, instead of lines between its samples "
+            "(20 a second, too few for a wave of 10 Hz or more). An exported CSV gets these "
+            "ranges as columns of its own.")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("from"),
-        tr("Show the time from T seconds (default 0) to --to, as zooming in the window does: "
-           "in the window, an exported picture in either style and a CSV. The span is at least "
-           "0.000001 s within 0 to 10 s."),
+        Translation::translate(
+            "CommandLine",
+            "Show the time from T seconds (default 0) to --to, as zooming in the window does: "
+            "in the window, an exported picture in either style and a CSV. The span is at least "
+            "0.000001 s within 0 to 10 s."),
         QStringLiteral("T")));
     m_parser.addOption(QCommandLineOption(
-        QStringLiteral("to"), tr("Show the time from --from to T seconds (default 10)."),
+        QStringLiteral("to"),
+        Translation::translate("CommandLine",
+                               "Show the time from --from to T seconds (default 10)."),
         QStringLiteral("T")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("envelope"),
-        tr("Draw the envelope of the sum too, dashed, when both waves are plotted, as View > "
-           "Envelope does; an exported CSV gets it as columns of its own.")));
+        Translation::translate(
+            "CommandLine",
+            "Draw the envelope of the sum too, dashed, when both waves are plotted, as View > "
+            "Envelope does; an exported CSV gets it as columns of its own.")));
     m_parser.addPositionalArgument(
         QStringLiteral("setup"),
-        tr("A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to "
-           "start from: the fields, the check boxes and the views as it gives them, then Plot. "
-           "Options given with it override it."),
+        Translation::translate(
+            "CommandLine",
+            "A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to "
+            "start from: the fields, the check boxes and the views as it gives them, then Plot. "
+            "Options given with it override it."),
         QStringLiteral("[setup]"));
     for (const char *name : QtValueOptions) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
@@ -246,7 +275,8 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         return Result::Version;
     const QStringList files = m_parser.positionalArguments();
     if (files.size() > 1)
-        return fail(tr("One setup file at a time: %1 and %2").arg(files[0], files[1]));
+        return fail(Translation::translate("CommandLine", "One setup file at a time: %1 and %2")
+                        .arg(files[0], files[1]));
     // The file's values where no option gives one, wherever the options
     // stand.
     std::optional<Setup> fromFile;
@@ -275,7 +305,8 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         m_options.waves[i] = onOff(m_parser.value(name));
         if (!m_options.waves[i])
             return fail(
-                tr("Invalid value for --%1: %2 (on or off)").arg(name, m_parser.value(name)));
+                Translation::translate("CommandLine", "Invalid value for --%1: %2 (on or off)")
+                    .arg(name, m_parser.value(name)));
     }
     m_options.plot = m_parser.isSet(QStringLiteral("plot"));
     if (fromFile) {
@@ -295,7 +326,8 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
 
     const bool exporting = m_parser.isSet(QStringLiteral("export"));
     if (exporting && m_options.play)
-        return fail(tr("--play and --export cannot be used together"));
+        return fail(
+            Translation::translate("CommandLine", "--play and --export cannot be used together"));
     // Without --export they show the window's View ▸ True Curve and Envelope;
     // a sound has neither, as a WAV has not.
     m_options.layers.trueCurve |= m_parser.isSet(QStringLiteral("true-curve"));
@@ -303,13 +335,15 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
     if (m_options.play)
         for (const char *name : {"true-curve", "envelope"})
             if (m_parser.isSet(QString::fromLatin1(name)))
-                return fail(tr("--%1 is for a picture or its data, not the sound")
+                return fail(Translation::translate(
+                                "CommandLine", "--%1 is for a picture or its data, not the sound")
                                 .arg(QLatin1String(name)));
     const bool spanned =
         m_parser.isSet(QStringLiteral("from")) || m_parser.isSet(QStringLiteral("to"));
     if (spanned) {
         if (m_options.play)
-            return fail(tr("--from and --to are for a picture or its data, not the sound"));
+            return fail(Translation::translate(
+                "CommandLine", "--from and --to are for a picture or its data, not the sound"));
         std::array<double, 2> ends{TimeSpan::WholeStart, TimeSpan::WholeEnd};
         std::array<QString, 2> texts{QStringLiteral("0"), QStringLiteral("10")};
         const std::array<const char *, 2> names{"from", "to"};
@@ -321,32 +355,40 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
             bool ok = false;
             ends[i] = QLocale::c().toDouble(texts[i], &ok);
             if (!ok || !(ends[i] >= TimeSpan::WholeStart && ends[i] <= TimeSpan::WholeEnd))
-                return fail(
-                    tr("Invalid value for --%1: %2 (seconds from 0 to 10)").arg(name, texts[i]));
+                return fail(Translation::translate(
+                                "CommandLine", "Invalid value for --%1: %2 (seconds from 0 to 10)")
+                                .arg(name, texts[i]));
         }
         if (!(ends[1] > ends[0]))
-            return fail(tr("The span from %1 to %2 s ends before it begins: --to must be after "
-                           "--from")
+            return fail(Translation::translate(
+                            "CommandLine",
+                            "The span from %1 to %2 s ends before it begins: --to must be after "
+                            "--from")
                             .arg(texts[0], texts[1]));
         // A microsecond typed as such is one, whatever the doubles' rounding.
         if (ends[1] - ends[0] < TimeSpan::Narrowest * (1 - 1e-9))
-            return fail(
-                tr("The span from %1 to %2 s is narrower than 0.000001 s").arg(texts[0], texts[1]));
+            return fail(Translation::translate(
+                            "CommandLine", "The span from %1 to %2 s is narrower than 0.000001 s")
+                            .arg(texts[0], texts[1]));
         m_options.span = TimeSpan::between(ends[0], ends[1]);
     }
     for (const char *name : {"format", "pixel-ratio", "size"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
-            return fail(tr("--%1 is for --export").arg(QLatin1String(name)));
+            return fail(Translation::translate("CommandLine", "--%1 is for --export")
+                            .arg(QLatin1String(name)));
     if (!exporting) {
         if (!m_parser.isSet(QStringLiteral("style")))
             return Result::Run;
         if (m_options.play)
-            return fail(tr("--style is for a picture, not the sound"));
+            return fail(
+                Translation::translate("CommandLine", "--style is for a picture, not the sound"));
         const QString text = m_parser.value(QStringLiteral("style"));
         const auto style = exportStyleNamed(text);
         if (!style)
-            return fail(tr("Invalid value for --style: %1 (screen or report; Qt's widget style "
-                           "is -style=%1)")
+            return fail(Translation::translate(
+                            "CommandLine",
+                            "Invalid value for --style: %1 (screen or report; Qt's widget style "
+                            "is -style=%1)")
                             .arg(text));
         m_options.style = *style;
         return Result::Run;
@@ -354,40 +396,48 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
 
     const QString path = m_parser.value(QStringLiteral("export"));
     if (path.isEmpty())
-        return fail(tr("--export needs a file name"));
+        return fail(Translation::translate("CommandLine", "--export needs a file name"));
     m_options.exportPath = path;
     std::optional<ExportFormat> format;
     if (m_parser.isSet(QStringLiteral("format"))) {
         format = exportFormatNamed(m_parser.value(QStringLiteral("format")));
         if (!format)
-            return fail(tr("Invalid value for --format: %1 (png, svg, pdf, csv or wav)")
-                            .arg(m_parser.value(QStringLiteral("format"))));
+            return fail(
+                Translation::translate("CommandLine",
+                                       "Invalid value for --format: %1 (png, svg, pdf, csv or wav)")
+                    .arg(m_parser.value(QStringLiteral("format"))));
     } else if (path != QLatin1String("-")) {
         format = exportFormatOfPath(path);
         if (!format)
-            return fail(tr("Cannot tell the format of %1 from its extension: use .png, .svg, "
-                           ".pdf, .csv or .wav, or --format")
+            return fail(Translation::translate(
+                            "CommandLine",
+                            "Cannot tell the format of %1 from its extension: use .png, .svg, "
+                            ".pdf, .csv or .wav, or --format")
                             .arg(path));
     } else {
-        return fail(tr("--export - needs --format"));
+        return fail(Translation::translate("CommandLine", "--export - needs --format"));
     }
     m_options.format = *format;
     if (m_options.format != ExportFormat::Png && m_parser.isSet(QStringLiteral("pixel-ratio")))
-        return fail(tr("--pixel-ratio is for a PNG export"));
+        return fail(Translation::translate("CommandLine", "--pixel-ratio is for a PNG export"));
 
     if (m_parser.isSet(QStringLiteral("pixel-ratio"))) {
         const QString text = m_parser.value(QStringLiteral("pixel-ratio"));
         bool ok = false;
         const double ratio = QLocale::c().toDouble(text, &ok);
         if (!ok || !(ratio >= MinPixelRatio && ratio <= MaxPixelRatio))
-            return fail(tr("Invalid value for --pixel-ratio: %1 (a number from 1 to 4)").arg(text));
+            return fail(
+                Translation::translate("CommandLine",
+                                       "Invalid value for --pixel-ratio: %1 (a number from 1 to 4)")
+                    .arg(text));
         m_options.pixelRatio = ratio;
     }
 
     if (m_options.format == ExportFormat::Wav)
         for (const char *name : {"true-curve", "envelope", "from", "to"})
             if (m_parser.isSet(QString::fromLatin1(name)))
-                return fail(tr("--%1 is for a picture or its data, not the sound")
+                return fail(Translation::translate(
+                                "CommandLine", "--%1 is for a picture or its data, not the sound")
                                 .arg(QLatin1String(name)));
     const bool image =
         m_options.format != ExportFormat::Csv && m_options.format != ExportFormat::Wav;
@@ -396,29 +446,39 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         m_options.style = ExportStyle::Screen;
     for (const char *name : {"style", "size"})
         if (!image && m_parser.isSet(QString::fromLatin1(name)))
-            return fail(tr("--%1 is for an image: PNG, SVG or PDF").arg(QLatin1String(name)));
+            return fail(
+                Translation::translate("CommandLine", "--%1 is for an image: PNG, SVG or PDF")
+                    .arg(QLatin1String(name)));
     if (m_parser.isSet(QStringLiteral("style"))) {
         const QString text = m_parser.value(QStringLiteral("style"));
         const auto style = exportStyleNamed(text);
         if (!style)
-            return fail(tr("Invalid value for --style: %1 (screen or report)").arg(text));
+            return fail(Translation::translate("CommandLine",
+                                               "Invalid value for --style: %1 (screen or report)")
+                            .arg(text));
         m_options.style = *style;
     }
     if (m_parser.isSet(QStringLiteral("size"))) {
         const QString text = m_parser.value(QStringLiteral("size"));
         const auto size = readSize(text);
         if (!size)
-            return fail(tr("Invalid value for --size: %1 (pixels from 320x200 to 10000x10000, "
-                           "or for a PDF a4, a3, a5, letter, legal or millimetres such as "
-                           "210x297mm)")
+            return fail(Translation::translate(
+                            "CommandLine",
+                            "Invalid value for --size: %1 (pixels from 320x200 to 10000x10000, "
+                            "or for a PDF a4, a3, a5, letter, legal or millimetres such as "
+                            "210x297mm)")
                             .arg(text));
         if (size->page && m_options.format != ExportFormat::Pdf)
-            return fail(tr("--size %1 is a page, for a PDF; give an image's size in pixels, "
-                           "such as 969x600")
+            return fail(Translation::translate(
+                            "CommandLine",
+                            "--size %1 is a page, for a PDF; give an image's size in pixels, "
+                            "such as 969x600")
                             .arg(text));
         if (size->page && m_options.style == ExportStyle::Screen)
-            return fail(tr("--size %1 is a page, for --style report; the screen style's size "
-                           "is in pixels")
+            return fail(Translation::translate(
+                            "CommandLine",
+                            "--size %1 is a page, for --style report; the screen style's size "
+                            "is in pixels")
                             .arg(text));
         m_options.size = size->pixels;
         m_options.page = size->page;
@@ -427,7 +487,8 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         m_options.style == ExportStyle::Report ? ReportRenderer::DefaultSize : QSize());
     if (pixels.width() * m_options.pixelRatio > MaxSide ||
         pixels.height() * m_options.pixelRatio > MaxSide)
-        return fail(tr("--size %1x%2 at --pixel-ratio %3 is over %4 pixels a side")
+        return fail(Translation::translate(
+                        "CommandLine", "--size %1x%2 at --pixel-ratio %3 is over %4 pixels a side")
                         .arg(pixels.width())
                         .arg(pixels.height())
                         .arg(m_options.pixelRatio)
@@ -469,7 +530,8 @@ QString CommandLine::helpText() const
 QString CommandLine::usageErrorText() const
 {
     return QLatin1String(ProgramName) + QStringLiteral(": ") + m_error + QLatin1Char('\n') +
-           tr("Try '%1 --help' for more information.").arg(QLatin1String(ProgramName)) +
+           Translation::translate("CommandLine", "Try '%1 --help' for more information.")
+               .arg(QLatin1String(ProgramName)) +
            QLatin1Char('\n');
 }
 

@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "commandplay.h"
 #include "displaycheck.h"
+#include "translation.h"
 #include "windowmodule.h"
 
 #include <QByteArrayList>
@@ -60,17 +61,18 @@ int main(int argc, char *argv[])
         return exportFromCommandLine(options);
     if (options.play) {
         const QCoreApplication app(argc, argv);
+        Translation::install();
         return playFromCommandLine(options);
     }
 
     if (!DisplayCheck::reachable(options.qtArguments,
                                  [](const char *name) { return qgetenv(name); })) {
-        print(stderr, QCoreApplication::translate(
+        print(stderr, Translation::translate(
                           "CommandLine", "wave-interference: cannot open the window: there is no "
                                          "display; --export needs none\n"));
         return 1;
     }
-    DisplayCheck::sayWhyNoPlatform(QCoreApplication::translate(
+    DisplayCheck::sayWhyNoPlatform(Translation::translate(
         "CommandLine", "wave-interference: cannot open the window: no display answers (%1); "
                        "--export needs none\n"));
     // QApplication reads only Qt's options: the program's --style would be

@@ -4,9 +4,11 @@
 #include "measuringview.h"
 #include "options.h"
 #include "presets.h"
+#include "translation.h"
 #include "windowmodule.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <type_traits>
 
@@ -17,6 +19,7 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
 {
     static_assert(std::is_same_v<decltype(&waveOpenWindow), WindowModule::Entry>);
     QApplication app(argc, argv);
+    Translation::load();
     QApplication::setDesktopFileName(QStringLiteral(WAVE_APP_ID));
     MainWindow window;
     window.measuring()->trueCurveAction()->setChecked(options.layers.trueCurve);
@@ -27,6 +30,7 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.document().setMarkers(options.layers.markers);
     window.show();
+    QTimer::singleShot(0, &app, [] { Translation::installQt(); });
     const int status = QApplication::exec();
     // Qt 6.4's Wayland teardown now and then hangs (~QWaylandDisplay waits
     // for an event thread stuck in wl_display_read_events); nothing is left

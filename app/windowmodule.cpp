@@ -1,4 +1,5 @@
 #include "windowmodule.h"
+#include "translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,8 +30,8 @@ int open(int &argc, char **argv, const Options &options)
     auto entry = library.load() ? reinterpret_cast<Entry>(library.resolve(EntryPoint)) : nullptr;
     if (!entry) {
         const QString text =
-            QCoreApplication::translate("CommandLine", "wave-interference: the window cannot be "
-                                                       "opened: %1\n")
+            Translation::translate("CommandLine", "wave-interference: the window cannot be "
+                                                  "opened: %1\n")
                 .arg(library.errorString());
         std::fputs(text.toLocal8Bit().constData(), stderr);
         return 1;

@@ -1,7 +1,7 @@
 #include "safefile.h"
 
+#include "translation.h"
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,7 +15,7 @@ QString reason(const QFileDevice &file)
 {
     QString text = file.errorString();
     if (file.error() == QFileDevice::NoError || text.isEmpty())
-        return QCoreApplication::translate("SafeFile", "the data could not be written");
+        return Translation::translate("SafeFile", "the data could not be written");
     return text;
 }
 
@@ -42,7 +42,7 @@ QString write(const QString &path, const Writer &writer, const Check &check)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!writer(buffer))
-        return QCoreApplication::translate("SafeFile", "the picture could not be encoded");
+        return Translation::translate("SafeFile", "the picture could not be encoded");
 
     if (info.exists() && !info.isFile()) {
         QFile file(path);

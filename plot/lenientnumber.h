@@ -2,6 +2,7 @@
 
 #include "wavesource.h"
 
+#include <cstddef>
 #include <string_view>
 
 // Reads a field's text the way the window always has: leading blanks are
@@ -14,3 +15,7 @@
 // double range throws PlotError (NumberOutOfRange) for `field`, with the
 // start of the number as its excerpt.
 double readNumber(std::string_view text, WaveSource::Field field);
+
+// Where the number readNumber takes from the start of `text` ends: the index
+// just past it, or 0 when the text does not begin with a number.
+std::size_t numberEnd(std::string_view text);

@@ -1,10 +1,11 @@
 #include "plotmessage.h"
 
+#include "lenientnumber.h"
 #include "module1.h"
 #include "picturelayers.h"
 #include "singletext.h"
 
-#include <QCoreApplication>
+#include "translation.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +62,7 @@ constexpr std::array<Sentence, 7> Sentences{{
 
 QString translated(const char *text)
 {
-    return QCoreApplication::translate("PlotMessage", text);
+    return Translation::translate("PlotMessage", text);
 }
 
 } // namespace
@@ -205,4 +206,37 @@ QStringList markerTexts(const std::vector<Marker> &markers, double columnSeconds
                          .arg(number(1.0 / apart, columnSeconds / (apart * apart)));
     }
     return parts;
+}
+
+QString commaNotice(const WaveSource &source)
+{
+    static constexpr std::array<const char *, 5> Captions{
+        QT_TRANSLATE_NOOP("PlotMessage", "Frequency of wave 1"),
+        QT_TRANSLATE_NOOP("PlotMessage", "Amplitude of wave 1"),
+        QT_TRANSLATE_NOOP("PlotMessage", "Frequency of wave 2"),
+        QT_TRANSLATE_NOOP("PlotMessage", "Amplitude of wave 2"),
+        QT_TRANSLATE_NOOP("PlotMessage", "Phase difference"),
+    };
+    QStringList said;
+    for (std::size_t i = 0; i < Captions.size(); ++i) {
+        const auto field = static_cast<Field>(i);
+        const std::string text = source.text(field);
+        const std::size_t end = numberEnd(text);
+        if (end == 0 || end + 1 >= text.size() || text[end] != ',' || text[end + 1] < '0' ||
+            text[end + 1] > '9')
+            continue;
+        double value = 0.0;
+        try {
+            value = readNumber(text, field);
+        } catch (const PlotError &) {
+            continue; // the plot is refused, and says why
+        }
+        //: %1 names a field, %2 is its text as typed, %3 the number read from it.
+        said << translated(QT_TRANSLATE_NOOP("PlotMessage",
+                                             "%1: “%2” was read as %3; the decimal point is a "
+                                             "period"))
+                    .arg(translated(Captions[i]), QString::fromStdString(text).trimmed(),
+                         QString::number(value, 'g', 15));
+    }
+    return said.join(QStringLiteral(". "));
 }

@@ -50,3 +50,9 @@ QString samplingNotice(const PlotValues &values);
 // leaves, no trailing zeros. Where it is 0 (not known), the numbers are
 // written as the readout writes them.
 QStringList markerTexts(const std::vector<Marker> &markers, double columnSeconds = 0.0);
+
+// For each field whose number was followed at once by a comma and a digit,
+// as a decimal comma would be, the sentence that says where its reading
+// stopped: "Frequency of wave 1: “1,5” was read as 1; the decimal point is a
+// period". Empty when no field reads so.
+QString commaNotice(const WaveSource &source);

@@ -1,4 +1,5 @@
 #include "reportlayers.h"
+#include "translation.h"
 
 #include "displaylist.h"
 #include "module1.h"
@@ -38,7 +39,8 @@ ReportRenderer::Options options(const DisplayList &picture, const PictureLayers 
         const auto values = wholePlotOf(picture);
         if (layers.envelope && values && values->wave1 && values->wave2)
             options.legend.push_back(
-                {LegendRow::Sample::Envelope, {QStringLiteral("envelope of the sum")}});
+                {LegendRow::Sample::Envelope,
+                 {Translation::translate("ReportFigure", "envelope of the sum")}});
         options.columns = [&picture, layers, span](const ReportRenderer::Layout &layout,
                                                    qreal ratio) {
             const auto curves = trueCurvesOf(picture, layout.plot.size(), ratio, layers, span);
@@ -55,9 +57,10 @@ ReportRenderer::Options options(const DisplayList &picture, const PictureLayers 
             return plotted && std::fabs(frequency) >= Module1::FastestSampledTruly;
         };
         if (fast(values->wave1, values->frequency1) || fast(values->wave2, values->frequency2))
-            options.note = {QStringLiteral("Drawn from 20 samples a second:"),
-                            QStringLiteral("waves of 10 Hz or more alias;"),
-                            QStringLiteral("draw the true curve.")};
+            options.note = {
+                Translation::translate("ReportFigure", "Drawn from 20 samples a second:"),
+                Translation::translate("ReportFigure", "waves of 10 Hz or more alias;"),
+                Translation::translate("ReportFigure", "draw the true curve.")};
     }
     for (const Marker &marker : layers.markers)
         options.markers.push_back({marker.name, marker.time});

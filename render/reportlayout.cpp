@@ -1,4 +1,5 @@
 #include "reportlayout.h"
+#include "translation.h"
 
 #include "displaylist.h"
 #include "picturelayers.h"
@@ -132,10 +133,11 @@ Plan plan(const DisplayList &picture, QSizeF design, const Fonts &fonts,
         p.texts.push_back({t, QPointF(x - fonts.width(t) / 2,
                                       plot.bottom() + TickLength + LabelGap + fonts.ascent(t))});
     }
-    const RichText time{{QStringLiteral("time (%1)").arg(unitName), false}};
+    //: The report figure's time axis; %1 is the unit: s, ms or µs.
+    const RichText time{{Translation::translate("ReportFigure", "time (%1)").arg(unitName), false}};
     p.texts.push_back({time, QPointF(plot.center().x() - fonts.width(time) / 2,
                                      design.height() - Pad - fonts.descent())});
-    const RichText value{{QStringLiteral("value"), false}};
+    const RichText value{{Translation::translate("ReportFigure", "value"), false}};
     p.texts.push_back({value,
                        QPointF(Pad + fonts.lineHeight() - fonts.descent(),
                                plot.center().y() + fonts.width(value) / 2),

@@ -1,4 +1,5 @@
 #include "reportlegend.h"
+#include "translation.h"
 
 #include "displaylist.h"
 #include "numbertext.h"
@@ -33,29 +34,34 @@ std::vector<Entry> legendEntries(const DisplayList &picture, const std::vector<L
         if (!values)
             return std::vector<RichText>{piece(name, std::nullopt, {})};
         return std::vector<RichText>{
-            piece(name + QStringLiteral(": "), frequency, QStringLiteral(" Hz,")),
-            piece(QStringLiteral("amplitude "), amplitude, {})};
+            piece(name + QStringLiteral(": "), frequency,
+                  //: After a wave's frequency in the legend: "wave 1: 2 Hz, amplitude 1".
+                  Translation::translate("ReportFigure", " Hz,")),
+            //: Before a wave's amplitude in the legend, the number following.
+            piece(Translation::translate("ReportFigure", "amplitude "), amplitude, {})};
     };
     std::vector<Entry> entries;
     if (drawn[0])
         entries.push_back({seriesPen(Series::Wave1, 1.0),
-                           wave(QStringLiteral("wave 1"), values ? values->frequency1 : 0,
-                                values ? values->amplitude1 : 0)});
+                           wave(Translation::translate("ReportFigure", "wave 1"),
+                                values ? values->frequency1 : 0, values ? values->amplitude1 : 0)});
     if (drawn[1]) {
         Entry entry{seriesPen(Series::Wave2, 1.0),
-                    wave(QStringLiteral("wave 2"), values ? values->frequency2 : 0,
-                         values ? values->amplitude2 : 0)};
+                    wave(Translation::translate("ReportFigure", "wave 2"),
+                         values ? values->frequency2 : 0, values ? values->amplitude2 : 0)};
         if (values) {
             append(entry.pieces.back(), QStringLiteral(","));
             entry.pieces.push_back(
-                piece(QStringLiteral("phase "), values->phase,
+                //: Before wave 2's phase difference in the legend: "phase 0.5 π".
+                piece(Translation::translate("ReportFigure", "phase "), values->phase,
                       values->phase != 0.0 ? QStringLiteral(" \u03C0") : QString()));
         }
         entries.push_back(entry);
     }
     if (drawn[2])
         entries.push_back(
-            {seriesPen(Series::Sum, 1.0), {piece(QStringLiteral("sum"), std::nullopt, {})}});
+            {seriesPen(Series::Sum, 1.0),
+             {piece(Translation::translate("ReportFigure", "sum"), std::nullopt, {})}});
     for (const LegendRow &row : rows) {
         const bool markers = row.sample == LegendRow::Sample::Markers;
         Entry entry{markers ? markerPen(1.0) : envelopePen(1.0), {}, markers};

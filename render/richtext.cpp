@@ -1,6 +1,7 @@
 #include "richtext.h"
 
 #include "numbertext.h"
+#include "translation.h"
 
 namespace ReportRenderer {
 
@@ -12,9 +13,14 @@ void append(RichText &text, const QString &plain)
         text.push_back({plain, false});
 }
 
+// A figure in another language writes its numbers as a lab report in that
+// language would: "0,5 s" in German.
 void append(RichText &text, const NumberText &number)
 {
-    append(text, number.mantissa);
+    static const QString mark = Translation::decimalMark();
+    append(text, mark == QLatin1String(".")
+                     ? number.mantissa
+                     : QString(number.mantissa).replace(QLatin1Char('.'), mark));
     if (!number.exponent.isEmpty())
         text.push_back({number.exponent, true});
 }

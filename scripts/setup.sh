@@ -27,7 +27,8 @@ for argument in "$@"; do
     esac
 done
 
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev
+packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins qt6-l10n-tools qt6-tools-dev
+          qt6-translations-l10n libgl-dev libpng-dev
           libfontconfig-dev fonts-liberation libpulse-dev libcups2-dev)
 build_packages=" ${packages[*]} "
 options=(-DCMAKE_BUILD_TYPE=Release -DWAVE_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)

@@ -4,7 +4,9 @@
 # each, the median time from launch to its window being mapped and the median
 # resident memory (after a Plot, for the program), and the program's ratios to
 # each baseline.
-#   scripts/startup-bench.sh [runs [build-dir]]    (default 21, build/release)
+#   scripts/startup-bench.sh [runs [build-dir [language]]]
+#     (default 21, build/release, and the environment's language); a language
+#     such as fr starts the program under LANGUAGE=fr, its translation loaded.
 # Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xauth, xdotool.
 set -euo pipefail
 # A build folder given on the command line is taken from where the user
@@ -13,6 +15,7 @@ self=$(realpath "$0")
 root=$(dirname "$(dirname "$self")")
 runs=${1:-21}
 build=$(realpath -m "${2:-$root/build/release}")
+language=${3:-}
 cd "$root"
 program=$build/app/wave-interference
 baseline=$build/bench/baseline-window
@@ -26,7 +29,7 @@ plot_at=$("$build/tests/support/wave-layout" Command1)
 
 # On an X server of its own (which never resets: see tests/xvfb-run.sh).
 if [[ -z "${WAVE_BENCH_INNER:-}" ]]; then
-    exec env WAVE_BENCH_INNER=1 "$root/tests/xvfb-run.sh" -- "$self" "$runs" "$build"
+    exec env WAVE_BENCH_INNER=1 "$root/tests/xvfb-run.sh" -- "$self" "$runs" "$build" "$language"
 fi
 
 logs=$(mktemp -d)
@@ -40,10 +43,17 @@ measure() {
     local binary=$1 title=$2 plot=$3
     local start window pid log=$logs/messages
     start=$(now_us)
-    "$binary" >/dev/null 2>"$log" &
+    if [[ $binary == "$program" && -n $language ]]; then
+        LANGUAGE=$language "$binary" >/dev/null 2>"$log" &
+    else
+        "$binary" >/dev/null 2>"$log" &
+    fi
     pid=$!
     local tries=0
-    until window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) &&
+    # A translated caption is not known here; the program's window class is.
+    local search=(--name "$title")
+    [[ $binary == "$program" && -n $language ]] && search=(--classname wave-interference)
+    until window=$(xdotool search --onlyvisible "${search[@]}" 2>/dev/null | head -1) &&
           [[ -n $window ]]; do
         if ((++tries > 3000)) || ! kill -0 "$pid" 2>/dev/null; then
             echo "$binary: no window \"$title\" appeared after $tries tries" \

@@ -1,17 +1,7 @@
 #include "setupmessage.h"
 
 #include "setupfile.h"
-
-#include <QCoreApplication>
-
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("SetupMessage", text);
-}
-
-} // namespace
+#include "translation.h"
 
 // Every argument in one arg() call, so that a file name with a %2 in it is
 // not taken for a place to fill.
@@ -21,47 +11,66 @@ QString setupMessage(const QString &fileName, const SetupError &error)
     const QString line = QString::number(error.line);
     switch (error.reason) {
     case Reason::Unreadable:
-        return tr("%1 cannot be read (%2).").arg(fileName, error.detail);
+        return Translation::translate("SetupMessage", "%1 cannot be read (%2).")
+            .arg(fileName, error.detail);
     case Reason::TooLarge:
-        return tr("%1 is over %2 MB, too large to be read for a setup of this program.")
+        return Translation::translate(
+                   "SetupMessage",
+                   "%1 is over %2 MB, too large to be read for a setup of this program.")
             .arg(fileName, error.detail);
     case Reason::NotText:
-        return tr("%1 is not a setup: it holds binary data, not text.").arg(fileName);
+        return Translation::translate("SetupMessage",
+                                      "%1 is not a setup: it holds binary data, not text.")
+            .arg(fileName);
     case Reason::NotASetup:
-        return tr("%1 is not a setup of this program: its first line does not say "
-                  "\"wave-interference setup\".")
+        return Translation::translate(
+                   "SetupMessage", "%1 is not a setup of this program: its first line does not say "
+                                   "\"wave-interference setup\".")
             .arg(fileName);
     case Reason::Truncated:
-        return tr("%1 was cut short: its closing line \"end\" is missing.").arg(fileName);
+        return Translation::translate("SetupMessage",
+                                      "%1 was cut short: its closing line \"end\" is missing.")
+            .arg(fileName);
     case Reason::TextAfterEnd:
-        return tr("%1: line %2: there is text after the closing line \"end\".").arg(fileName, line);
+        return Translation::translate("SetupMessage",
+                                      "%1: line %2: there is text after the closing line \"end\".")
+            .arg(fileName, line);
     case Reason::NotAKeyLine:
-        return tr("%1: line %2: this is not a line of the form \"key = value\".")
+        return Translation::translate(
+                   "SetupMessage", "%1: line %2: this is not a line of the form \"key = value\".")
             .arg(fileName, line);
     case Reason::RepeatedKey:
-        return tr("%1: line %2: %3 is given twice.").arg(fileName, line, error.key);
+        return Translation::translate("SetupMessage", "%1: line %2: %3 is given twice.")
+            .arg(fileName, line, error.key);
     case Reason::BadValue:
-        return tr("%1: line %2: \"%3\" is not a value for %4.")
+        return Translation::translate("SetupMessage", "%1: line %2: \"%3\" is not a value for %4.")
             .arg(fileName, line, error.detail, error.key);
     case Reason::BadEscape:
-        return tr("%1: line %2: the value of %3 has a backslash that starts no escape (\\\\, "
-                  "\\n, \\r, \\t, \\s or \\uXXXX).")
+        return Translation::translate(
+                   "SetupMessage",
+                   "%1: line %2: the value of %3 has a backslash that starts no escape (\\\\, "
+                   "\\n, \\r, \\t, \\s or \\uXXXX).")
             .arg(fileName, line, error.key);
     case Reason::FieldTooLong:
-        return tr("%1: line %2: the text of %3 is over %4 characters long.")
+        return Translation::translate("SetupMessage",
+                                      "%1: line %2: the text of %3 is over %4 characters long.")
             .arg(fileName, line, error.key, QString::number(SetupFile::MaxFieldLength));
     case Reason::NoSetup:
         break;
     }
-    return tr("%1 holds no setup of this program.").arg(fileName);
+    return Translation::translate("SetupMessage", "%1 holds no setup of this program.")
+        .arg(fileName);
 }
 
 QString setupNoteText(const QString &fileName, const SetupNote &note)
 {
     if (note.kind == SetupNote::Kind::NewerVersion)
-        return tr("%1 is a setup of a later version (%2); what this version knows of it is "
-                  "read.")
+        return Translation::translate(
+                   "SetupMessage",
+                   "%1 is a setup of a later version (%2); what this version knows of it is "
+                   "read.")
             .arg(fileName, note.version);
-    return tr("%1: line %2: %3 is not known to this version and is ignored.")
+    return Translation::translate("SetupMessage",
+                                  "%1: line %2: %3 is not known to this version and is ignored.")
         .arg(fileName, QString::number(note.line), note.key);
 }

@@ -3,15 +3,15 @@
 #include "plotvalues.h"
 #include "sound.h"
 
-#include <QCoreApplication>
+#include "translation.h"
 
 #include <cmath>
 
 namespace {
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
-    return QCoreApplication::translate("SoundMessage", text);
+    return Translation::translate("SoundMessage", text);
 }
 
 QString hertz(double value)
@@ -26,23 +26,32 @@ QString soundNote(const Sound &sound, SoundUse use)
     const bool play = use == SoundUse::Play;
     switch (sound.refusal()) {
     case Sound::Refusal::NoWave:
-        return play ? tr("Nothing to play: neither wave is chosen")
-                    : tr("Nothing to save: neither wave is chosen");
+        return play ? Translation::translate("SoundMessage",
+                                             "Nothing to play: neither wave is chosen")
+                    : Translation::translate("SoundMessage",
+                                             "Nothing to save: neither wave is chosen");
     case Sound::Refusal::OutOfHearing:
-        return play ? tr("Not played: no one shift brings the frequencies within hearing (20 Hz "
-                         "to 20 kHz), as they are too far apart or too large")
-                    : tr("Not saved: no one shift brings the frequencies within hearing (20 Hz "
-                         "to 20 kHz), as they are too far apart or too large");
+        return play ? Translation::translate(
+                          "SoundMessage",
+                          "Not played: no one shift brings the frequencies within hearing (20 Hz "
+                          "to 20 kHz), as they are too far apart or too large")
+                    : Translation::translate(
+                          "SoundMessage",
+                          "Not saved: no one shift brings the frequencies within hearing (20 Hz "
+                          "to 20 kHz), as they are too far apart or too large");
     case Sound::Refusal::None:
         break;
     }
     switch (sound.silence()) {
     case Sound::Silence::ZeroAmplitude:
-        return play ? tr("Playing silence: the amplitudes are 0")
-                    : tr("Saved silence: the amplitudes are 0");
+        return play
+                   ? Translation::translate("SoundMessage", "Playing silence: the amplitudes are 0")
+                   : Translation::translate("SoundMessage", "Saved silence: the amplitudes are 0");
     case Sound::Silence::Cancelled:
-        return play ? tr("Playing silence: the two waves cancel each other out")
-                    : tr("Saved silence: the two waves cancel each other out");
+        return play ? Translation::translate("SoundMessage",
+                                             "Playing silence: the two waves cancel each other out")
+                    : Translation::translate("SoundMessage",
+                                             "Saved silence: the two waves cancel each other out");
     case Sound::Silence::None:
         break;
     }
@@ -52,24 +61,44 @@ QString soundNote(const Sound &sound, SoundUse use)
     const QString by = hertz(std::fabs(sound.shift()));
     if (sound.shift() > 0) {
         if (play)
-            return beats ? tr("Played %1 Hz higher so it can be heard; the beats are as shown")
+            return beats ? Translation::translate(
+                               "SoundMessage",
+                               "Played %1 Hz higher so it can be heard; the beats are as shown")
                                .arg(by)
-                         : tr("Played %1 Hz higher so it can be heard").arg(by);
-        return beats ? tr("Saved %1 Hz higher so it can be heard; the beats are as shown").arg(by)
-                     : tr("Saved %1 Hz higher so it can be heard").arg(by);
+                         : Translation::translate("SoundMessage",
+                                                  "Played %1 Hz higher so it can be heard")
+                               .arg(by);
+        return beats
+                   ? Translation::translate(
+                         "SoundMessage",
+                         "Saved %1 Hz higher so it can be heard; the beats are as shown")
+                         .arg(by)
+                   : Translation::translate("SoundMessage", "Saved %1 Hz higher so it can be heard")
+                         .arg(by);
     }
     if (play)
-        return beats ? tr("Played %1 Hz lower so it can be heard; the beats are as shown").arg(by)
-                     : tr("Played %1 Hz lower so it can be heard").arg(by);
-    return beats ? tr("Saved %1 Hz lower so it can be heard; the beats are as shown").arg(by)
-                 : tr("Saved %1 Hz lower so it can be heard").arg(by);
+        return beats
+                   ? Translation::translate(
+                         "SoundMessage",
+                         "Played %1 Hz lower so it can be heard; the beats are as shown")
+                         .arg(by)
+                   : Translation::translate("SoundMessage", "Played %1 Hz lower so it can be heard")
+                         .arg(by);
+    return beats
+               ? Translation::translate(
+                     "SoundMessage", "Saved %1 Hz lower so it can be heard; the beats are as shown")
+                     .arg(by)
+               : Translation::translate("SoundMessage", "Saved %1 Hz lower so it can be heard")
+                     .arg(by);
 }
 
 QString playFailureMessage(PlayFailure failure, const QString &reason)
 {
     const auto because = [&](const char *text) {
-        const QString sentence = tr(text);
-        return reason.isEmpty() ? sentence : tr("%1 (%2)").arg(sentence, reason);
+        const QString sentence = translated(text);
+        return reason.isEmpty()
+                   ? sentence
+                   : Translation::translate("SoundMessage", "%1 (%2)").arg(sentence, reason);
     };
     switch (failure) {
     case PlayFailure::NoModule:
@@ -100,11 +129,13 @@ QString playingText(const Sound &sound, const PlotValues &values)
     const auto &f = sound.frequencies();
     const QString seconds = QString::number(Sound::Seconds);
     if (f.size() == 2 && values.wave1 && values.wave2)
-        return tr("Playing the sum of wave 1 and wave 2, %1 Hz and %2 Hz, for %3 s")
+        return Translation::translate(
+                   "SoundMessage",
+                   "Playing the sum of wave 1 and wave 2, %1 Hz and %2 Hz, for %3 s")
             .arg(hertz(f[0]), hertz(f[1]), seconds);
     if (f.size() == 1)
-        return tr("Playing wave %1, %2 Hz, for %3 s")
+        return Translation::translate("SoundMessage", "Playing wave %1, %2 Hz, for %3 s")
             .arg(values.wave1 ? 1 : 2)
             .arg(hertz(f[0]), seconds);
-    return tr("Playing for %1 s").arg(seconds);
+    return Translation::translate("SoundMessage", "Playing for %1 s").arg(seconds);
 }

@@ -67,6 +67,8 @@ private slots:
     void trueCurveIsWhatThePlotAreaShows();
     void noticeAfterPlot_data();
     void noticeAfterPlot();
+    void commaNoticeAfterPlot_data();
+    void commaNoticeAfterPlot();
     void beat_data();
     void beat();
     void markersSnapToTheEnvelopesMaxima();
@@ -258,6 +260,74 @@ void TestMeasuring::noticeAfterPlot()
         QAccessible::queryAccessibleInterface(m_form->Picture1)->text(QAccessible::Description);
     QCOMPARE(description.contains(TooFast), notice.contains(TooFast) || notice.contains("faster"));
     QCOMPARE(description.contains("Each curve is drawn as it is"), trueCurve);
+}
+
+void TestMeasuring::commaNoticeAfterPlot_data()
+{
+    QTest::addColumn<QString>("f1");
+    QTest::addColumn<QString>("phase");
+    QTest::addColumn<QString>("read"); // what the fields read as, for the picture
+    QTest::addColumn<QString>("notice");
+
+    const QString point = "; the decimal point is a period";
+    QTest::newRow("1,5") << "1,5"
+                         << "0.5"
+                         << "1"
+                         << "Frequency of wave 1: \u201C1,5\u201D was read as 1" + point;
+    QTest::newRow("1.5") << "1.5"
+                         << "0.5"
+                         << "1.5"
+                         << "";
+    QTest::newRow("1, with nothing after") << "1,"
+                                           << "0.5"
+                                           << "1"
+                                           << "";
+    QTest::newRow("1,x") << "1,x"
+                         << "0.5"
+                         << "1"
+                         << "";
+    QTest::newRow("no number before the comma") << ",5"
+                                                << "0.5"
+                                                << "0"
+                                                << "";
+    QTest::newRow("exponent, then comma") << " -2e-1,5"
+                                          << "0.5"
+                                          << "-0.2"
+                                          << "Frequency of wave 1: \u201C-2e-1,5\u201D was read "
+                                             "as -0.2" +
+                                                 point;
+    QTest::newRow("two fields") << "1,5"
+                                << "0,25"
+                                << "1"
+                                << "Frequency of wave 1: \u201C1,5\u201D was read as 1" + point +
+                                       ". Phase difference: \u201C0,25\u201D was read as 0" + point;
+}
+
+// A comma where a decimal point was meant is named after Plot, in the status
+// bar and the plot area's description, and nothing else changes: the
+// picture is the one the number read draws, and no message is shown.
+void TestMeasuring::commaNoticeAfterPlot()
+{
+    QFETCH(QString, f1);
+    QFETCH(QString, phase);
+    QFETCH(QString, read);
+    QFETCH(QString, notice);
+    const QString readPhase = phase == "0,25" ? "0" : phase;
+    plot(read, "1", readPhase);
+    const QImage asRead = m_form->Picture1->image();
+    plot(f1, "1", phase);
+    QCOMPARE(status("notice"), notice);
+    QCOMPARE(m_form->Picture1->image(), asRead);
+    QVERIFY(m_warnings.isEmpty());
+    const QString description =
+        QAccessible::queryAccessibleInterface(m_form->Picture1)->text(QAccessible::Description);
+    if (notice.isEmpty())
+        QVERIFY2(!description.contains("was read as"), qPrintable(description));
+    else
+        QVERIFY2(description.endsWith(notice + '.'), qPrintable(description));
+    // The next Plot without a comma takes the notice away.
+    plot(read, "1", readPhase);
+    QCOMPARE(status("notice"), QString());
 }
 
 void TestMeasuring::beat_data()

@@ -78,7 +78,7 @@ struct WaveFrame
 
 WaveFrame waveFrame(QWidget *parent, int wave)
 {
-    const QString title = QStringLiteral("Wave %1").arg(wave);
+    const QString title = Form1::tr("Wave %1").arg(wave);
     // Wave 1 has Text1, Text2 and Label1(0), Label2(0); wave 2 Text3, Text4 and index 1.
     const QByteArray index = QByteArray::number(wave - 1);
     const QByteArray frameName = "Frame" + QByteArray::number(wave);
@@ -90,14 +90,14 @@ WaveFrame waveFrame(QWidget *parent, int wave)
 
     WaveFrame w{};
     w.frame = place(new QGroupBox(title, parent), frameName.constData(), title);
-    w.frequencyLabel = label(label1.constData(), QStringLiteral("Frequency (Hz) :"), w.frame);
-    w.frequency =
-        textBox(frequencyName.constData(), QStringLiteral("1"), w.frame, title + " frequency (Hz)");
-    w.amplitudeLabel = label(label2.constData(), QStringLiteral("Amplitude :"), w.frame);
-    w.amplitude =
-        textBox(amplitudeName.constData(), QStringLiteral("1"), w.frame, title + " amplitude");
-    w.plot = place(new QCheckBox(QStringLiteral("Plot this wave"), w.frame), checkName.constData(),
-                   QStringLiteral("Plot wave %1").arg(wave));
+    w.frequencyLabel = label(label1.constData(), Form1::tr("Frequency (Hz) :"), w.frame);
+    w.frequency = textBox(frequencyName.constData(), QStringLiteral("1"), w.frame,
+                          Form1::tr("Wave %1 frequency (Hz)").arg(wave));
+    w.amplitudeLabel = label(label2.constData(), Form1::tr("Amplitude :"), w.frame);
+    w.amplitude = textBox(amplitudeName.constData(), QStringLiteral("1"), w.frame,
+                          Form1::tr("Wave %1 amplitude").arg(wave));
+    w.plot = place(new QCheckBox(Form1::tr("Plot this wave"), w.frame), checkName.constData(),
+                   Form1::tr("Plot wave %1").arg(wave));
     w.plot->setChecked(true);
     return w;
 }
@@ -157,7 +157,7 @@ Form1::Form1(QWidget *parent) : Form1(*new WaveDocument, parent)
 Form1::Form1(WaveDocument &document, QWidget *parent)
     : QWidget(parent), m_document(document), m_showWarning(showWarningBox)
 {
-    setWindowTitle(QString::fromLatin1(Caption));
+    setWindowTitle(tr(Caption));
     setWindowIcon(programIcon());
     resize(FormLayout::clientSize());
     // Larger leaves the controls where they are; smaller would hide them.
@@ -165,7 +165,7 @@ Form1::Form1(WaveDocument &document, QWidget *parent)
     setFont(windowFont());
 
     Picture1 = place(new PictureBox(m_document, FormLayout::plotSize(), this), "Picture1",
-                     QStringLiteral("Plot area"));
+                     tr("Plot area"));
 
     describePicture();
 
@@ -173,7 +173,7 @@ Form1::Form1(WaveDocument &document, QWidget *parent)
     // screen reader reads the coordinates it shows, and Qt tells it of each
     // new text (as it tells of each new description of the plot area).
     Label3 = place(new QLabel(QStringLiteral("X,Y"), Picture1), "Label3", QString());
-    Label3->setAccessibleDescription(QStringLiteral("Pointer position in the plot's units"));
+    Label3->setAccessibleDescription(tr("Pointer position in the plot's units"));
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label3->setFont(readoutFont());
     QPalette readoutPalette = Label3->palette();
@@ -200,12 +200,11 @@ Form1::Form1(WaveDocument &document, QWidget *parent)
     Text4 = wave2.amplitude;
     Check2 = wave2.plot;
 
-    Label4 = label("Label4", QStringLiteral("Phase difference (pi values) ="), this);
+    Label4 = label("Label4", tr("Phase difference (pi values) ="), this);
     Label4->setWordWrap(true);
-    Text5 = textBox("Text5", QStringLiteral("0.5"), this,
-                    QStringLiteral("Phase difference (pi values)"));
-    Command1 = button("Command1", QStringLiteral("Plot"), this);
-    Command2 = button("Command2", QStringLiteral("Exit"), this);
+    Text5 = textBox("Text5", QStringLiteral("0.5"), this, tr("Phase difference (pi values)"));
+    Command1 = button("Command1", tr("Plot"), this);
+    Command2 = button("Command2", tr("Exit"), this);
 
     // Focus moves through the controls that take it in the table's tab order.
     auto byTabIndex = FormLayout::Controls;
@@ -270,8 +269,10 @@ void Form1::Command1_Click()
     }
     // What was drawn before a refusal shows, and is described, before the
     // message that explains it.
-    if (surface.revision() != before)
+    if (surface.revision() != before) {
+        m_commaNotice = ::commaNotice(*this);
         m_document.pictureDrawn();
+    }
     if (!failure.isEmpty())
         showWarning(failure);
 }
@@ -285,6 +286,8 @@ void Form1::describePicture()
         description += QLatin1Char(' ') + SpanView::spokenText(m_document.span());
     if (!m_document.playing().isEmpty())
         description += QLatin1Char(' ') + m_document.playing() + QLatin1Char('.');
+    if (!m_commaNotice.isEmpty())
+        description += QLatin1Char(' ') + m_commaNotice + QLatin1Char('.');
     Picture1->setAccessibleDescription(description);
 }
 

@@ -51,6 +51,8 @@ public:
     SaveService *saveService() const { return m_save; }
     // The markers' keys and pointer on the plot area.
     MarkerTool *markerTool() const { return m_markerTool; }
+    // After a Plot, the fields whose number stopped at a comma; empty if none.
+    const QString &commaNotice() const { return m_commaNotice; }
 
     PictureBox *Picture1 = nullptr;
     QLabel *Label3 = nullptr;
@@ -69,7 +71,7 @@ public:
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 
-    static constexpr const char *Caption = "Simulating Wave interference";
+    static constexpr const char *Caption = QT_TR_NOOP("Simulating Wave interference");
 
 private:
     void Command1_Click();
@@ -79,6 +81,7 @@ private:
 
     WaveDocument &m_document;
     WarningPresenter m_showWarning;
+    QString m_commaNotice;
     SaveService *m_save = nullptr;
     PlotMenu *m_plotMenu = nullptr;
     MarkerTool *m_markerTool = nullptr;

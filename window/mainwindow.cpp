@@ -28,7 +28,7 @@ MainWindow::MainWindow(QWidget *parent)
       m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
       m_reportStyle(new QAction(tr("&Report Style"), m_styles))
 {
-    setWindowTitle(QString::fromLatin1(Form1::Caption));
+    setWindowTitle(Form1::tr(Form1::Caption));
     setWindowIcon(m_form->windowIcon());
     // The bars in the form's font, so that the form's place in the window is
     // the same wherever it runs (the scripts that click it rely on that).

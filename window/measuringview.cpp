@@ -74,6 +74,16 @@ MeasuringView::MeasuringView(MainWindow *window)
 
 QString MeasuringView::notice() const
 {
+    // Said first: it tells why the picture may not be what was meant.
+    const QString &comma = m_window->form()->commaNotice();
+    const QString rest = pictureNotice();
+    if (comma.isEmpty() || rest.isEmpty())
+        return comma + rest;
+    return comma + QStringLiteral(". ") + rest;
+}
+
+QString MeasuringView::pictureNotice() const
+{
     const WaveDocument &document = m_window->document();
     const auto values = wholePlotOf(document.picture());
     if (!values)

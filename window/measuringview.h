@@ -32,6 +32,8 @@ public:
 
 private:
     void update();
+    // What the picture itself calls for: its samples, the envelope.
+    QString pictureNotice() const;
 
     MainWindow *m_window;
     QAction *m_trueCurve;
