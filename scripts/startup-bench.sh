@@ -5,8 +5,8 @@
 # resident memory (after a Plot, for the program), and the program's ratios to
 # each baseline.
 #   scripts/startup-bench.sh [runs [build-dir [language]]]
-#     (default 21, build/release, and the environment's language); a language
-#     such as fr starts the program under LANGUAGE=fr, its translation loaded.
+#     (default 21, build/release, English); a language such as fr starts the
+#     program under LANGUAGE=fr, its translation loaded.
 # Needs a build with -DWAVE_BENCH=ON (scripts/setup.sh --tests), xvfb, xauth, xdotool.
 set -euo pipefail
 # A build folder given on the command line is taken from where the user
@@ -43,8 +43,8 @@ measure() {
     local binary=$1 title=$2 plot=$3
     local start window pid log=$logs/messages
     start=$(now_us)
-    if [[ $binary == "$program" && -n $language ]]; then
-        LANGUAGE=$language "$binary" >/dev/null 2>"$log" &
+    if [[ $binary == "$program" ]]; then
+        LANGUAGE=${language:-en} "$binary" >/dev/null 2>"$log" &
     else
         "$binary" >/dev/null 2>"$log" &
     fi
