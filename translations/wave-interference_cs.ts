@@ -192,35 +192,35 @@
     </message>
     <message>
         <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí čas od T sekund (výchozí 0) do --to, stejně jako přibližování v okně: v okně, v exportovaném obrázku v obou stylech i v CSV. Úsek je nejméně 0.000001 s v rozmezí 0 až 10 s.</translation>
     </message>
     <message>
         <source>Show the time from --from to T seconds (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazí čas od --from do T sekund (výchozí 10).</translation>
     </message>
     <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nastavení (.wave) nebo soubor, který zapsal tento program (.png, .svg, .pdf, .wav), z něhož se vychází: pole, zaškrtávací políčka a zobrazení podle něj, pak „Vykreslit“. Volby zadané spolu s ním mají přednost.</translation>
     </message>
     <message>
         <source>One setup file at a time: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Najednou jen jeden soubor nastavení: %1 a %2</translation>
     </message>
     <message>
         <source>--from and --to are for a picture or its data, not the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>--from a --to platí pro obrázek nebo jeho data, ne pro zvuk</translation>
     </message>
     <message>
         <source>Invalid value for --%1: %2 (seconds from 0 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatná hodnota pro --%1: %2 (sekundy od 0 do 10)</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s ends before it begins: --to must be after --from</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsek od %1 do %2 s končí dřív, než začne: --to musí být později než --from</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Úsek od %1 do %2 s je užší než 0.000001 s</translation>
     </message>
 </context>
 <context>
@@ -705,7 +705,7 @@
     <message>
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>čas (%1)</translation>
     </message>
 </context>
 <context>
@@ -782,59 +782,59 @@
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 nelze přečíst (%2).</translation>
     </message>
     <message>
         <source>%1 is over %2 MB, too large to be read for a setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 má přes %2 MB, je příliš velký na to, aby se četl jako nastavení tohoto programu.</translation>
     </message>
     <message>
         <source>%1 is not a setup: it holds binary data, not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 není soubor nastavení: obsahuje binární data, ne text.</translation>
     </message>
     <message>
         <source>%1 is not a setup of this program: its first line does not say &quot;wave-interference setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 není nastavení tohoto programu: na jeho prvním řádku není &quot;wave-interference setup&quot;.</translation>
     </message>
     <message>
         <source>%1 was cut short: its closing line &quot;end&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 je useknutý: chybí mu závěrečný řádek &quot;end&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: there is text after the closing line &quot;end&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádek %2: za závěrečným řádkem &quot;end&quot; následuje text.</translation>
     </message>
     <message>
         <source>%1: line %2: this is not a line of the form &quot;key = value&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádek %2: toto není řádek tvaru &quot;key = value&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádek %2: %3 je uvedeno dvakrát.</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; is not a value for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádek %2: &quot;%3&quot; není platná hodnota pro %4.</translation>
     </message>
     <message>
         <source>%1: line %2: the value of %3 has a backslash that starts no escape (\\, \n, \r, \t, \s or \uXXXX).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádek %2: hodnota %3 obsahuje zpětné lomítko, které nezačíná žádnou řídicí sekvenci (\\, \n, \r, \t, \s nebo \uXXXX).</translation>
     </message>
     <message>
         <source>%1: line %2: the text of %3 is over %4 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádek %2: text %3 je delší než %4 znaků.</translation>
     </message>
     <message>
         <source>%1 holds no setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 neobsahuje žádné nastavení tohoto programu.</translation>
     </message>
     <message>
         <source>%1 is a setup of a later version (%2); what this version knows of it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 je nastavení novější verze (%2); načte se z něj to, co tato verze zná.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: řádek %2: %3 tato verze nezná, a proto se ignoruje.</translation>
     </message>
 </context>
 <context>
@@ -1022,43 +1022,43 @@
     <name>SpanView</name>
     <message>
         <source>Span shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazený úsek</translation>
     </message>
     <message>
         <source>%1 to %2 s shown, %3×</source>
         <extracomment>The span of time the plot area shows, and how many times it is magnified.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazeno %1 až %2 s, %3×</translation>
     </message>
     <message>
         <source>It shows %1 to %2 seconds, magnified %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazuje %1 až %2 sekund, zvětšeno %3krát.</translation>
     </message>
 </context>
 <context>
     <name>ZoomTool</name>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Př&amp;iblížit</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddá&amp;lit</translation>
     </message>
     <message>
         <source>&amp;Whole Span</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Celý úsek</translation>
     </message>
     <message>
         <source>Show half the time, about the middle (the wheel zooms about the pointer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit polovinu času kolem středu (kolečko přibližuje kolem ukazatele)</translation>
     </message>
     <message>
         <source>Show twice the time, about the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit dvojnásobek času kolem středu</translation>
     </message>
     <message>
         <source>Show the whole 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit celých 10 sekund</translation>
     </message>
 </context>
 </TS>

@@ -192,35 +192,35 @@
     </message>
     <message>
         <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Zeit von T Sekunden (Vorgabe 0) bis --to, wie das Zoomen im Fenster: im Fenster, in einem exportierten Bild in beiden Stilen und in einer CSV. Die Zeitspanne ist mindestens 0.000001 s lang und liegt zwischen 0 und 10 s.</translation>
     </message>
     <message>
         <source>Show the time from --from to T seconds (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Zeit von --from bis T Sekunden (Vorgabe 10).</translation>
     </message>
     <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Einstellungsdatei (.wave) oder eine von diesem Programm geschriebene Abbildung (.png, .svg, .pdf, .wav) als Ausgangspunkt: die Felder, die Kontrollkästchen und die Ansicht, wie die Datei sie angibt, dann „Zeichnen“. Zusätzlich angegebene Optionen haben Vorrang vor ihr.</translation>
     </message>
     <message>
         <source>One setup file at a time: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur eine Einstellungsdatei auf einmal: %1 und %2</translation>
     </message>
     <message>
         <source>--from and --to are for a picture or its data, not the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>--from und --to gelten für ein Bild oder seine Daten, nicht für den Ton</translation>
     </message>
     <message>
         <source>Invalid value for --%1: %2 (seconds from 0 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Wert für --%1: %2 (Sekunden von 0 bis 10)</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s ends before it begins: --to must be after --from</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitspanne von %1 bis %2 s endet, bevor sie beginnt: --to muss nach --from liegen</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitspanne von %1 bis %2 s ist kürzer als 0.000001 s</translation>
     </message>
 </context>
 <context>
@@ -705,7 +705,7 @@
     <message>
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (%1)</translation>
     </message>
 </context>
 <context>
@@ -782,59 +782,59 @@
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden (%2).</translation>
     </message>
     <message>
         <source>%1 is over %2 MB, too large to be read for a setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB und damit zu groß, um als Einstellungen dieses Programms gelesen zu werden.</translation>
     </message>
     <message>
         <source>%1 is not a setup: it holds binary data, not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Einstellungsdatei: sie enthält Binärdaten, keinen Text.</translation>
     </message>
     <message>
         <source>%1 is not a setup of this program: its first line does not say &quot;wave-interference setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Einstellungsdatei dieses Programms: ihre erste Zeile lautet nicht &quot;wave-interference setup&quot;.</translation>
     </message>
     <message>
         <source>%1 was cut short: its closing line &quot;end&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist unvollständig: die Schlusszeile &quot;end&quot; fehlt.</translation>
     </message>
     <message>
         <source>%1: line %2: there is text after the closing line &quot;end&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: nach der Schlusszeile &quot;end&quot; steht noch Text.</translation>
     </message>
     <message>
         <source>%1: line %2: this is not a line of the form &quot;key = value&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: dies ist keine Zeile der Form &quot;key = value&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: %3 ist zweimal angegeben.</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; is not a value for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: &quot;%3&quot; ist kein Wert für %4.</translation>
     </message>
     <message>
         <source>%1: line %2: the value of %3 has a backslash that starts no escape (\\, \n, \r, \t, \s or \uXXXX).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: der Wert von %3 enthält einen Backslash, der keine Escape-Sequenz einleitet (\\, \n, \r, \t, \s oder \uXXXX).</translation>
     </message>
     <message>
         <source>%1: line %2: the text of %3 is over %4 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: der Text von %3 ist länger als %4 Zeichen.</translation>
     </message>
     <message>
         <source>%1 holds no setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keine Einstellungen dieses Programms.</translation>
     </message>
     <message>
         <source>%1 is a setup of a later version (%2); what this version knows of it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält Einstellungen einer neueren Version (%2); gelesen wird, was diese Version davon kennt.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zeile %2: %3 ist dieser Version unbekannt und wird ignoriert.</translation>
     </message>
 </context>
 <context>
@@ -1022,43 +1022,43 @@
     <name>SpanView</name>
     <message>
         <source>Span shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigte Zeitspanne</translation>
     </message>
     <message>
         <source>%1 to %2 s shown, %3×</source>
         <extracomment>The span of time the plot area shows, and how many times it is magnified.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 s gezeigt, %3×</translation>
     </message>
     <message>
         <source>It shows %1 to %2 seconds, magnified %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigt wird die Zeitspanne von %1 bis %2 Sekunden, %3-fach vergrößert.</translation>
     </message>
 </context>
 <context>
     <name>ZoomTool</name>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>&amp;Whole Span</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ganze Zeitspanne</translation>
     </message>
     <message>
         <source>Show half the time, about the middle (the wheel zooms about the pointer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die halbe Zeit zeigen, um die Mitte herum (das Mausrad zoomt um den Zeiger herum)</translation>
     </message>
     <message>
         <source>Show twice the time, about the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Die doppelte Zeit zeigen, um die Mitte herum</translation>
     </message>
     <message>
         <source>Show the whole 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ganzen 10 Sekunden zeigen</translation>
     </message>
 </context>
 </TS>

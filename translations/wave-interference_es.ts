@@ -192,35 +192,35 @@
     </message>
     <message>
         <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el tiempo desde T segundos (por omisión 0) hasta --to, como al ampliar en la ventana: en la ventana, en una imagen exportada en cualquiera de los dos estilos y en un CSV. El intervalo es de al menos 0.000001 s, dentro de 0 a 10 s.</translation>
     </message>
     <message>
         <source>Show the time from --from to T seconds (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el tiempo desde --from hasta T segundos (por omisión 10).</translation>
     </message>
     <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de configuración (.wave), o una figura escrita por este programa (.png, .svg, .pdf, .wav), con que empezar: los campos, las casillas y las vistas que contiene, y después «Trazar». Las demás opciones dadas prevalecen sobre lo que contiene.</translation>
     </message>
     <message>
         <source>One setup file at a time: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo un archivo de configuración a la vez: %1 y %2</translation>
     </message>
     <message>
         <source>--from and --to are for a picture or its data, not the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>--from y --to son para una imagen o sus datos, no para el sonido</translation>
     </message>
     <message>
         <source>Invalid value for --%1: %2 (seconds from 0 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor no válido para --%1: %2 (segundos de 0 a 10)</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s ends before it begins: --to must be after --from</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de %1 a %2 s termina antes de empezar: --to debe ser posterior a --from</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo de %1 a %2 s dura menos de 0.000001 s</translation>
     </message>
 </context>
 <context>
@@ -705,7 +705,7 @@
     <message>
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiempo (%1)</translation>
     </message>
 </context>
 <context>
@@ -782,59 +782,59 @@
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer %1 (%2).</translation>
     </message>
     <message>
         <source>%1 is over %2 MB, too large to be read for a setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ocupa más de %2 MB, demasiado para leerlo como configuración de este programa.</translation>
     </message>
     <message>
         <source>%1 is not a setup: it holds binary data, not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una configuración: contiene datos binarios, no texto.</translation>
     </message>
     <message>
         <source>%1 is not a setup of this program: its first line does not say &quot;wave-interference setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una configuración de este programa: su primera línea no dice &quot;wave-interference setup&quot;.</translation>
     </message>
     <message>
         <source>%1 was cut short: its closing line &quot;end&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está incompleto: falta su línea final &quot;end&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: there is text after the closing line &quot;end&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: línea %2: hay texto después de la línea final &quot;end&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: this is not a line of the form &quot;key = value&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: línea %2: esta no es una línea de la forma &quot;key = value&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: línea %2: %3 aparece dos veces.</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; is not a value for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: línea %2: &quot;%3&quot; no es un valor válido para %4.</translation>
     </message>
     <message>
         <source>%1: line %2: the value of %3 has a backslash that starts no escape (\\, \n, \r, \t, \s or \uXXXX).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: línea %2: el valor de %3 tiene una barra invertida que no inicia ninguna secuencia de escape (\\, \n, \r, \t, \s o \uXXXX).</translation>
     </message>
     <message>
         <source>%1: line %2: the text of %3 is over %4 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: línea %2: el texto de %3 tiene más de %4 caracteres.</translation>
     </message>
     <message>
         <source>%1 holds no setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no contiene ninguna configuración de este programa.</translation>
     </message>
     <message>
         <source>%1 is a setup of a later version (%2); what this version knows of it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 es una configuración de una versión posterior (%2); esta versión lee lo que conoce de ella.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: línea %2: esta versión no conoce %3; la línea se ignora.</translation>
     </message>
 </context>
 <context>
@@ -1022,43 +1022,43 @@
     <name>SpanView</name>
     <message>
         <source>Span shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo mostrado</translation>
     </message>
     <message>
         <source>%1 to %2 s shown, %3×</source>
         <extracomment>The span of time the plot area shows, and how many times it is magnified.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando de %1 a %2 s, %3×</translation>
     </message>
     <message>
         <source>It shows %1 to %2 seconds, magnified %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra de %1 a %2 segundos, ampliado %3 veces.</translation>
     </message>
 </context>
 <context>
     <name>ZoomTool</name>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reducir</translation>
     </message>
     <message>
         <source>&amp;Whole Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo &amp;completo</translation>
     </message>
     <message>
         <source>Show half the time, about the middle (the wheel zooms about the pointer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la mitad del tiempo, en torno al centro (la rueda amplía y reduce en torno al puntero)</translation>
     </message>
     <message>
         <source>Show twice the time, about the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el doble de tiempo, en torno al centro</translation>
     </message>
     <message>
         <source>Show the whole 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los 10 segundos completos</translation>
     </message>
 </context>
 </TS>

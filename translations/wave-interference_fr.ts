@@ -192,35 +192,35 @@
     </message>
     <message>
         <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le temps de T secondes (par défaut 0) à --to, comme le fait le zoom dans la fenêtre&#xa0;: dans la fenêtre, dans une image exportée dans l’un ou l’autre style et dans un CSV. La plage dure au moins 0.000001 s et reste comprise entre 0 et 10 s.</translation>
     </message>
     <message>
         <source>Show the time from --from to T seconds (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le temps de --from à T secondes (par défaut 10).</translation>
     </message>
     <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de réglages (.wave), ou une figure écrite par ce programme (.png, .svg, .pdf, .wav), comme point de départ&#xa0;: les champs, les cases à cocher et l’affichage tels que ce fichier les donne, puis «&#xa0;Tracer&#xa0;». Les options données en plus priment sur son contenu.</translation>
     </message>
     <message>
         <source>One setup file at a time: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier de réglages à la fois&#xa0;: %1 et %2</translation>
     </message>
     <message>
         <source>--from and --to are for a picture or its data, not the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>--from et --to s’appliquent à une image ou à ses données, pas au son</translation>
     </message>
     <message>
         <source>Invalid value for --%1: %2 (seconds from 0 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur non valable pour --%1&#xa0;: %2 (des secondes de 0 à 10)</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s ends before it begins: --to must be after --from</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de %1 à %2 s finit avant de commencer&#xa0;: --to doit venir après --from</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
-        <translation type="unfinished"></translation>
+        <translation>La plage de %1 à %2 s est plus courte que 0.000001 s</translation>
     </message>
 </context>
 <context>
@@ -705,7 +705,7 @@
     <message>
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>temps (%1)</translation>
     </message>
 </context>
 <context>
@@ -782,59 +782,59 @@
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 (%2).</translation>
     </message>
     <message>
         <source>%1 is over %2 MB, too large to be read for a setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mo&#xa0;: c’est trop volumineux pour y lire des réglages de ce programme.</translation>
     </message>
     <message>
         <source>%1 is not a setup: it holds binary data, not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de réglages&#xa0;: il contient des données binaires, pas du texte.</translation>
     </message>
     <message>
         <source>%1 is not a setup of this program: its first line does not say &quot;wave-interference setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est pas un fichier de réglages de ce programme&#xa0;: sa première ligne n’est pas &quot;wave-interference setup&quot;.</translation>
     </message>
     <message>
         <source>%1 was cut short: its closing line &quot;end&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est tronqué&#xa0;: sa ligne finale &quot;end&quot; manque.</translation>
     </message>
     <message>
         <source>%1: line %2: there is text after the closing line &quot;end&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: il y a du texte après la ligne finale &quot;end&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: this is not a line of the form &quot;key = value&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: ce n’est pas une ligne de la forme &quot;key = value&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: %3 est donné deux fois.</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; is not a value for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: &quot;%3&quot; n’est pas une valeur possible pour %4.</translation>
     </message>
     <message>
         <source>%1: line %2: the value of %3 has a backslash that starts no escape (\\, \n, \r, \t, \s or \uXXXX).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: la valeur de %3 contient une barre oblique inverse qui ne commence aucune séquence d’échappement (\\, \n, \r, \t, \s ou \uXXXX).</translation>
     </message>
     <message>
         <source>%1: line %2: the text of %3 is over %4 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: le texte de %3 dépasse %4 caractères.</translation>
     </message>
     <message>
         <source>%1 holds no setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne contient aucun réglage de ce programme.</translation>
     </message>
     <message>
         <source>%1 is a setup of a later version (%2); what this version knows of it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient des réglages d’une version plus récente (%2)&#xa0;; seul ce que cette version en connaît est lu.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: ligne %2&#xa0;: %3 n’est pas connu de cette version et est ignoré.</translation>
     </message>
 </context>
 <context>
@@ -1022,43 +1022,43 @@
     <name>SpanView</name>
     <message>
         <source>Span shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage affichée</translation>
     </message>
     <message>
         <source>%1 to %2 s shown, %3×</source>
         <extracomment>The span of time the plot area shows, and how many times it is magnified.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiché&#xa0;: %1 à %2 s, %3×</translation>
     </message>
     <message>
         <source>It shows %1 to %2 seconds, magnified %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>On y voit la plage de %1 à %2 secondes, agrandie %3 fois.</translation>
     </message>
 </context>
 <context>
     <name>ZoomTool</name>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom arrière</translation>
     </message>
     <message>
         <source>&amp;Whole Span</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toute la plage</translation>
     </message>
     <message>
         <source>Show half the time, about the middle (the wheel zooms about the pointer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la moitié du temps, autour du milieu (la molette zoome autour du pointeur)</translation>
     </message>
     <message>
         <source>Show twice the time, about the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher deux fois plus de temps, autour du milieu</translation>
     </message>
     <message>
         <source>Show the whole 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la totalité des 10 secondes</translation>
     </message>
 </context>
 </TS>

@@ -192,35 +192,35 @@
     </message>
     <message>
         <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o tempo de T segundos (padrão 0) até --to, como o zoom na janela: na janela, em uma imagem exportada em qualquer um dos estilos e em um CSV. O intervalo tem pelo menos 0.000001 s, dentro de 0 a 10 s.</translation>
     </message>
     <message>
         <source>Show the time from --from to T seconds (default 10).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra o tempo de --from até T segundos (padrão 10).</translation>
     </message>
     <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um arquivo de configuração (.wave), ou uma figura gravada por este programa (.png, .svg, .pdf, .wav), para começar: os campos, as caixas de seleção e os modos de exibição que contém, e depois “Traçar”. As demais opções dadas prevalecem sobre o que ele contém.</translation>
     </message>
     <message>
         <source>One setup file at a time: %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Só um arquivo de configuração por vez: %1 e %2</translation>
     </message>
     <message>
         <source>--from and --to are for a picture or its data, not the sound</source>
-        <translation type="unfinished"></translation>
+        <translation>--from e --to são para uma imagem ou seus dados, não para o som</translation>
     </message>
     <message>
         <source>Invalid value for --%1: %2 (seconds from 0 to 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor inválido para --%1: %2 (segundos de 0 a 10)</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s ends before it begins: --to must be after --from</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de %1 a %2 s termina antes de começar: --to deve ser posterior a --from</translation>
     </message>
     <message>
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
-        <translation type="unfinished"></translation>
+        <translation>O intervalo de %1 a %2 s dura menos de 0.000001 s</translation>
     </message>
 </context>
 <context>
@@ -705,7 +705,7 @@
     <message>
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tempo (%1)</translation>
     </message>
 </context>
 <context>
@@ -782,59 +782,59 @@
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler %1 (%2).</translation>
     </message>
     <message>
         <source>%1 is over %2 MB, too large to be read for a setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tem mais de %2 MB, grande demais para ser lido como configuração deste programa.</translation>
     </message>
     <message>
         <source>%1 is not a setup: it holds binary data, not text.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma configuração: contém dados binários, não texto.</translation>
     </message>
     <message>
         <source>%1 is not a setup of this program: its first line does not say &quot;wave-interference setup&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma configuração deste programa: sua primeira linha não diz &quot;wave-interference setup&quot;.</translation>
     </message>
     <message>
         <source>%1 was cut short: its closing line &quot;end&quot; is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está incompleto: falta a linha final &quot;end&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: there is text after the closing line &quot;end&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linha %2: há texto depois da linha final &quot;end&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: this is not a line of the form &quot;key = value&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linha %2: esta não é uma linha no formato &quot;key = value&quot;.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is given twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linha %2: %3 aparece duas vezes.</translation>
     </message>
     <message>
         <source>%1: line %2: &quot;%3&quot; is not a value for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linha %2: &quot;%3&quot; não é um valor válido para %4.</translation>
     </message>
     <message>
         <source>%1: line %2: the value of %3 has a backslash that starts no escape (\\, \n, \r, \t, \s or \uXXXX).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linha %2: o valor de %3 tem uma barra invertida que não inicia nenhuma sequência de escape (\\, \n, \r, \t, \s ou \uXXXX).</translation>
     </message>
     <message>
         <source>%1: line %2: the text of %3 is over %4 characters long.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linha %2: o texto de %3 tem mais de %4 caracteres.</translation>
     </message>
     <message>
         <source>%1 holds no setup of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não contém nenhuma configuração deste programa.</translation>
     </message>
     <message>
         <source>%1 is a setup of a later version (%2); what this version knows of it is read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é uma configuração de uma versão mais nova (%2); esta versão lê o que conhece dela.</translation>
     </message>
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: linha %2: esta versão não conhece %3; a linha é ignorada.</translation>
     </message>
 </context>
 <context>
@@ -1022,43 +1022,43 @@
     <name>SpanView</name>
     <message>
         <source>Span shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo exibido</translation>
     </message>
     <message>
         <source>%1 to %2 s shown, %3×</source>
         <extracomment>The span of time the plot area shows, and how many times it is magnified.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exibindo de %1 a %2 s, %3×</translation>
     </message>
     <message>
         <source>It shows %1 to %2 seconds, magnified %3 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra de %1 a %2 segundos, ampliado %3 vezes.</translation>
     </message>
 </context>
 <context>
     <name>ZoomTool</name>
     <message>
         <source>Zoom &amp;In</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>Zoom &amp;Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;duzir</translation>
     </message>
     <message>
         <source>&amp;Whole Span</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo &amp;completo</translation>
     </message>
     <message>
         <source>Show half the time, about the middle (the wheel zooms about the pointer)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar metade do tempo, em torno do centro (a roda amplia e reduz em torno do ponteiro)</translation>
     </message>
     <message>
         <source>Show twice the time, about the middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o dobro do tempo, em torno do centro</translation>
     </message>
     <message>
         <source>Show the whole 10 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar os 10 segundos inteiros</translation>
     </message>
 </context>
 </TS>
