@@ -77,7 +77,9 @@ void TestZoomedPicture::samplesLieWhereTheSpanPutsThem()
     const TrueCurve::Wave wave = TrueCurve::wave1Of(values);
     const int reach = int(std::ceil(2 * ratio));
     // Past the last sample, at 9.95 s, nothing is drawn.
-    const int last = std::min(image.width(), int(std::floor(shown.toPixel(9.95, 0).x() * ratio)));
+    // (Compared in double: zoomed in early, 9.95 s lies far beyond any int.)
+    const int last =
+        int(std::min<double>(image.width(), std::floor(shown.toPixel(9.95, 0).x() * ratio)));
     const auto lineAt = [&](double t) {
         const double before = std::floor(t / Module1::Step) * Module1::Step;
         const double after = before + Module1::Step;
