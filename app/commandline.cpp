@@ -130,7 +130,10 @@ CommandLine::CommandLine()
     m_parser.addOption(
         QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
                            Translation::translate("CommandLine", "Displays this help.")));
-    m_parser.addVersionOption();
+    // Nor addVersionOption(): Qt words its help before any translator can.
+    m_parser.addOption(
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           Translation::translate("CommandLine", "Displays version information.")));
     for (const FieldOption &field : FieldOptions)
         m_parser.addOption(QCommandLineOption(
             QString::fromLatin1(field.name),
@@ -524,6 +527,20 @@ QString CommandLine::helpText() const
     const qsizetype end = text.indexOf(QLatin1String(" [options]"));
     if (start > 0 && end > start)
         text.replace(start, end - start, QLatin1String(ProgramName));
+    // The parser's own headings are Qt's, in English before any application
+    // runs: put the program's words in their place.
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    if (text.startsWith(QLatin1String("Usage: ")) && lineEnd > 0)
+        text.replace(
+            0, lineEnd,
+            //: The first line of --help; %1 is the program's name and its options.
+            Translation::translate("CommandLine", "Usage: %1").arg(text.mid(7, lineEnd - 7)));
+    text.replace(QLatin1String("\nOptions:\n"),
+                 QLatin1Char('\n') + Translation::translate("CommandLine", "Options:") +
+                     QLatin1Char('\n'));
+    text.replace(QLatin1String("\nArguments:\n"),
+                 QLatin1Char('\n') + Translation::translate("CommandLine", "Arguments:") +
+                     QLatin1Char('\n'));
     return text;
 }
 

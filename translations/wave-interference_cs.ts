@@ -222,6 +222,23 @@
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
         <translation>Úsek od %1 do %2 s je užší než 0.000001 s</translation>
     </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zobrazí informace o verzi.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name and its options.</extracomment>
+        <translation>Použití: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Přepínače:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

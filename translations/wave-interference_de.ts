@@ -222,6 +222,23 @@
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
         <translation>Die Zeitspanne von %1 bis %2 s ist kürzer als 0.000001 s</translation>
     </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformation an.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name and its options.</extracomment>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

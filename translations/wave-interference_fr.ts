@@ -222,6 +222,23 @@
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
         <translation>La plage de %1 à %2 s est plus courte que 0.000001 s</translation>
     </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name and its options.</extracomment>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>

@@ -222,6 +222,23 @@
         <source>The span from %1 to %2 s is narrower than 0.000001 s</source>
         <translation>L’intervallo da %1 a %2 s è più stretto di 0.000001 s</translation>
     </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name and its options.</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
+    </message>
 </context>
 <context>
     <name>Form1</name>
