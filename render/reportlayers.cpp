@@ -68,8 +68,14 @@ ReportRenderer::Options options(const DisplayList &picture, const PictureLayers 
     // whatever the figure's size.
     const double shown = zoomedTo(picture, span) ? span.width() : Module1::LastX;
     const double column = shown / picture.scale().pixels().width();
-    if (!layers.markers.empty())
-        options.legend.push_back({LegendRow::Sample::Markers, markerTexts(layers.markers, column)});
+    if (!layers.markers.empty()) {
+        // The status bar's words, their numbers with the figure's decimal mark.
+        QStringList texts = markerTexts(layers.markers, column);
+        if (const QString mark = Translation::decimalMark(); mark != QLatin1String("."))
+            for (QString &text : texts)
+                text.replace(QLatin1Char('.'), mark);
+        options.legend.push_back({LegendRow::Sample::Markers, texts});
+    }
     return options;
 }
 

@@ -276,6 +276,27 @@ void TestTranslations::commandLineAndReport()
     const QString said = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(said.contains(QString::fromUtf8(expected.axis)), qPrintable(said));
     QVERIFY2(said.contains(QString::fromUtf8(expected.phase)), qPrintable(said));
+
+    // The markers' times in the legend with the same decimal mark.
+    const QString setup = dir.filePath(QStringLiteral("markers.wave"));
+    QFile file(setup);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("wave-interference setup 1\nmarker-a = 0.5\nmarker-b = 1\nend\n");
+    file.close();
+    program.start(QStringLiteral(WAVE_PROGRAM),
+                  {setup, QStringLiteral("--export"), pdf, QStringLiteral("--style"),
+                   QStringLiteral("report")});
+    QVERIFY(program.waitForFinished());
+    QCOMPARE(program.exitCode(), 0);
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString marked = QString::fromUtf8(text.readAllStandardOutput());
+    const QString half = QString::fromUtf8(expected.phase).contains(QLatin1String("0,5"))
+                             ? QStringLiteral("0,5 s")
+                             : QStringLiteral("0.5 s");
+    QVERIFY2(marked.contains(QStringLiteral("\u0394t") +
+                             (code == QLatin1String("fr") ? " : " : ": ") + half),
+             qPrintable(marked));
 }
 
 void TestTranslations::languageChosen_data()
