@@ -2,11 +2,11 @@
 #include "translation.h"
 
 #include "commandplot.h"
+#include "fontconfigfile.h"
 #include "formlayout.h"
 #include "options.h"
 #include "plotmessage.h"
 #include "plotsurface.h"
-#include "reportfonts.h"
 #include "safefile.h"
 #include "sound.h"
 #include "soundmessage.h"

@@ -3,11 +3,11 @@
 // an export on a machine without a display rests on.
 #include "commandexport.h"
 #include "commandline.h"
+#include "fontconfigfile.h"
 #include "loadedobjects.h"
 #include "module1.h"
 #include "picturerenderer.h"
 #include "plotsurface.h"
-#include "reportfonts.h"
 #include "wavesettings.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "reportfonts.h"
+#include "fontconfigfile.h"
 
 #include <QByteArray>
 #include <QFile>
