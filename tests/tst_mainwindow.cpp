@@ -10,6 +10,7 @@
 #include "soundcontrol.h"
 #include "statusbar.h"
 #include "wavedocument.h"
+#include "zoomtool.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -321,9 +322,11 @@ void TestMainWindow::pictureActionsAreThePlotAreasOwn()
     context.removeIf([](const QAction *a) { return a->isSeparator(); });
     const MeasuringView *measuring = m_window->measuring();
     QCOMPARE(context,
-             (QList<QAction *>{picture->saveImageAction(), picture->copyImageAction(),
-                               picture->saveDataAction(), measuring->placeMarkerAction(),
-                               measuring->clearMarkersAction(), m_window->sound()->playAction()}));
+             (QList<QAction *>{
+                 picture->saveImageAction(), picture->copyImageAction(), picture->saveDataAction(),
+                 measuring->placeMarkerAction(), measuring->clearMarkersAction(),
+                 m_window->zoom()->zoomInAction(), m_window->zoom()->zoomOutAction(),
+                 m_window->zoom()->wholeSpanAction(), m_window->sound()->playAction()}));
 
     const QList<QAction *> all{picture->saveImageAction(), picture->copyImageAction(),
                                picture->saveDataAction(),  picture->exportPdfAction(),

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,8 +38,10 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 Q_DECLARE_METATYPE(TimeSpan)
 
@@ -73,6 +76,7 @@ private slots:
     void cleanup();
 
     void viewEntries();
+    void contextMenuEntries();
     void keys_data();
     void keys();
     void markerKeysStillMoveTheMarker();
@@ -95,6 +99,7 @@ private slots:
 
 private:
     void plot();
+    void chooseFromContextMenu(QAction *entry);
     void sendWheel(double x, QPoint angle, Qt::KeyboardModifiers modifiers = {});
     void sendMouse(QEvent::Type type, double x, Qt::MouseButton button, Qt::MouseButtons buttons,
                    Qt::KeyboardModifiers modifiers = {});
@@ -173,6 +178,47 @@ void TestZoom::viewEntries()
     QTest::keyClick(m_window.get(), Qt::Key_0, Qt::ControlModifier);
     QVERIFY(span().isWhole());
     QCOMPARE(m_form->Text1->text(), QStringLiteral("1"));
+}
+
+// What a right click on the plot area offers and a click on an entry does.
+void TestZoom::chooseFromContextMenu(QAction *entry)
+{
+    QMenu *menu = m_form->plotMenu()->menu();
+    const QPoint at(300, 200);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, m_form->Picture1->mapToGlobal(at));
+    QCoreApplication::sendEvent(m_form->Picture1, &click);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QVERIFY2(entry->isEnabled(), qPrintable(entry->text()));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// The plot area's menu has View's zoom entries, the same actions, in a
+// group of their own; chosen there they change the span as from View.
+void TestZoom::contextMenuEntries()
+{
+    ZoomTool *zoom = m_window->zoom();
+    const QList<QAction *> entries = m_form->plotMenu()->menu()->actions();
+    const qsizetype first = entries.indexOf(zoom->zoomInAction());
+    QVERIFY(first > 0);
+    QVERIFY(entries[first - 1]->isSeparator());
+    QCOMPARE(entries.mid(first, 3), (QList<QAction *>{zoom->zoomInAction(), zoom->zoomOutAction(),
+                                                      zoom->wholeSpanAction()}));
+    QVERIFY(first + 3 == entries.size() || entries[first + 3]->isSeparator());
+
+    plot();
+    const std::array<std::pair<QAction *, TimeSpan>, 4> steps{{
+        {zoom->zoomInAction(), TimeSpan(2.5, 5.0)},
+        {zoom->zoomInAction(), TimeSpan(3.75, 2.5)},
+        {zoom->zoomOutAction(), TimeSpan(2.5, 5.0)},
+        {zoom->wholeSpanAction(), TimeSpan()},
+    }};
+    for (const auto &[entry, after] : steps) {
+        chooseFromContextMenu(entry);
+        if (QTest::currentTestFailed())
+            return;
+        COMPARE_SPAN(span(), after);
+    }
 }
 
 void TestZoom::keys_data()

@@ -106,6 +106,10 @@ MainWindow::MainWindow(QWidget *parent)
         m_view->addAction(zoom);
         addAction(zoom);
     }
+    picture->addMenuSeparator();
+    for (QAction *zoom :
+         {m_zoom->zoomInAction(), m_zoom->zoomOutAction(), m_zoom->wholeSpanAction()})
+        picture->addMenuAction(zoom);
     m_sound = new SoundControl(this);
     // The form's own minimum, and the bars' heights, bound the window.
     resize(sizeHint());
