@@ -241,6 +241,17 @@
     </message>
 </context>
 <context>
+    <name>FieldStepper</name>
+    <message>
+        <source>&amp;Plot While Stepping</source>
+        <translation>Bei jedem Schritt &amp;zeichnen</translation>
+    </message>
+    <message>
+        <source>Plot at each step of a field&apos;s number with Up, Down or the wheel</source>
+        <translation>Bei jedem Schritt der Zahl in einem Feld mit Pfeil nach oben, Pfeil nach unten oder dem Mausrad neu zeichnen</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Wave %1</source>

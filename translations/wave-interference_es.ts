@@ -241,6 +241,17 @@
     </message>
 </context>
 <context>
+    <name>FieldStepper</name>
+    <message>
+        <source>&amp;Plot While Stepping</source>
+        <translation>&amp;Dibujar en cada paso</translation>
+    </message>
+    <message>
+        <source>Plot at each step of a field&apos;s number with Up, Down or the wheel</source>
+        <translation>Dibujar en cada paso del número de un campo con la flecha arriba, la flecha abajo o la rueda del ratón</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Wave %1</source>

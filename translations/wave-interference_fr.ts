@@ -241,6 +241,17 @@
     </message>
 </context>
 <context>
+    <name>FieldStepper</name>
+    <message>
+        <source>&amp;Plot While Stepping</source>
+        <translation>Tracer à chaque &amp;pas</translation>
+    </message>
+    <message>
+        <source>Plot at each step of a field&apos;s number with Up, Down or the wheel</source>
+        <translation>Tracer à chaque pas du nombre d&apos;un champ avec la flèche haut, la flèche bas ou la molette</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Wave %1</source>

@@ -241,6 +241,17 @@
     </message>
 </context>
 <context>
+    <name>FieldStepper</name>
+    <message>
+        <source>&amp;Plot While Stepping</source>
+        <translation>Disegna a ogni &amp;passo</translation>
+    </message>
+    <message>
+        <source>Plot at each step of a field&apos;s number with Up, Down or the wheel</source>
+        <translation>Disegna a ogni passo del numero di un campo con la freccia su, la freccia giù o la rotellina del mouse</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Wave %1</source>

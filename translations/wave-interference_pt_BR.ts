@@ -241,6 +241,17 @@
     </message>
 </context>
 <context>
+    <name>FieldStepper</name>
+    <message>
+        <source>&amp;Plot While Stepping</source>
+        <translation>Desenhar a cada &amp;passo</translation>
+    </message>
+    <message>
+        <source>Plot at each step of a field&apos;s number with Up, Down or the wheel</source>
+        <translation>Desenhar a cada passo do número de um campo com a seta para cima, a seta para baixo ou a roda do mouse</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Wave %1</source>

@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "fieldstepper.h"
 #include "form1.h"
 #include "licence.h"
 #include "measuringview.h"
@@ -110,6 +111,9 @@ MainWindow::MainWindow(QWidget *parent)
     for (QAction *zoom :
          {m_zoom->zoomInAction(), m_zoom->zoomOutAction(), m_zoom->wholeSpanAction()})
         picture->addMenuAction(zoom);
+    m_stepper = new FieldStepper(*m_form);
+    m_view->addSeparator();
+    m_view->addAction(m_stepper->plotWhileSteppingAction());
     m_sound = new SoundControl(this);
     // The form's own minimum, and the bars' heights, bound the window.
     resize(sizeHint());

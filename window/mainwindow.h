@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 
+class FieldStepper;
 class Form1;
 class MeasuringView;
 class SoundControl;
@@ -47,6 +48,8 @@ public:
     ZoomTool *zoom() const { return m_zoom; }
     // The span shown, in the status bar.
     SpanView *spanView() const { return m_spanView; }
+    // Up, Down and the wheel in the fields, and View ▸ Plot While Stepping.
+    FieldStepper *stepper() const { return m_stepper; }
     // Sound ▸ Play, Stop and File ▸ Save Sound….
     SoundControl *sound() const { return m_sound; }
     StatusBar *status() const { return m_status; }
@@ -74,5 +77,6 @@ private:
     MeasuringView *m_measuring = nullptr;
     ZoomTool *m_zoom = nullptr;
     SpanView *m_spanView = nullptr;
+    FieldStepper *m_stepper = nullptr;
     SoundControl *m_sound = nullptr;
 };
