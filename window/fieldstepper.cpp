@@ -37,7 +37,7 @@ FieldStepper::FieldStepper(Form1 &form)
 
 bool FieldStepper::eventFilter(QObject *watched, QEvent *event)
 {
-    const auto found = std::find(m_fields.begin(), m_fields.end(), watched);
+    auto *const found = std::find(m_fields.begin(), m_fields.end(), watched);
     if (found == m_fields.end())
         return false;
     QLineEdit *field = *found;
