@@ -160,6 +160,7 @@ private slots:
     void eachKindRemembersItsLastFolder();
     void foldersSurviveARestart();
     void folderGoneSinceStartsInTheFirstOne();
+    void rememberedWhileRunningWithoutSettings();
     void savedFiguresAreListedNewestFirst();
     void recentList_data();
     void recentList();
@@ -223,10 +224,11 @@ void TestFileFolders::eachKindRemembersItsLastFolder()
     // A dialog cancelled changes nothing.
     QCOMPARE(window.ask(Dialog::SaveImage), worksheet);
     // A setup goes with the documents until one is opened or saved.
-    QCOMPARE(FileFolders::folderFor(FileFolders::Kind::Setup), inHome("Dokumente"));
-    FileFolders::used(FileFolders::Kind::Setup, inHome("lab") + "/beats.wave");
-    QCOMPARE(FileFolders::folderFor(FileFolders::Kind::Setup), inHome("lab"));
-    QCOMPARE(FileFolders::folderFor(FileFolders::Kind::Data), inHome("Dokumente"));
+    FileFolders &folders = window.window.form()->saveService()->folders();
+    QCOMPARE(folders.folderFor(FileFolders::Kind::Setup), inHome("Dokumente"));
+    folders.used(FileFolders::Kind::Setup, inHome("lab") + "/beats.wave");
+    QCOMPARE(folders.folderFor(FileFolders::Kind::Setup), inHome("lab"));
+    QCOMPARE(folders.folderFor(FileFolders::Kind::Data), inHome("Dokumente"));
 }
 
 void TestFileFolders::foldersSurviveARestart()
@@ -266,6 +268,26 @@ void TestFileFolders::folderGoneSinceStartsInTheFirstOne()
     QCOMPARE(window.ask(Dialog::SaveImage), inHome("Bilder"));
     QCOMPARE(window.ask(Dialog::SaveSound), inHome("Musik"));
     QCOMPARE(window.ask(Dialog::SaveData), inHome("Dokumente"));
+}
+
+void TestFileFolders::rememberedWhileRunningWithoutSettings()
+{
+    // A file where the settings' folder would be: nothing can be written.
+    QVERIFY(QDir(inHome(".config/wave-interference")).removeRecursively());
+    QFile blocker(inHome(".config/wave-interference"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto unblock = qScopeGuard([&blocker] { blocker.remove(); });
+    QVERIFY(QDir(home()).mkpath("worksheet"));
+    {
+        Window window;
+        window.ask(Dialog::SaveImage, inHome("worksheet") + "/beats.png");
+        QVERIFY(window.warnings.isEmpty());
+        QCOMPARE(window.ask(Dialog::SaveImage), inHome("worksheet"));
+    }
+    const Window next;
+    QCOMPARE(next.window.form()->saveService()->folders().folderFor(FileFolders::Kind::Image),
+             inHome("Bilder"));
 }
 
 void TestFileFolders::savedFiguresAreListedNewestFirst()

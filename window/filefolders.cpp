@@ -56,10 +56,12 @@ QString FileFolders::firstFolder(Kind kind)
     return isFolder(folder) ? QDir::cleanPath(folder) : QDir::homePath();
 }
 
-QString FileFolders::folderFor(Kind kind)
+QString FileFolders::folderFor(Kind kind) const
 {
-    // Read at each dialog, not kept: another window of the program may have
-    // used a folder since, and a remembered folder may have gone.
+    // Checked at each dialog: a folder remembered may have gone since.
+    const QString &used = m_used.at(std::size_t(kind));
+    if (isFolder(used))
+        return used;
     const QString remembered = ProgramSettings::open()->value(key(kind)).toString();
     return isFolder(remembered) ? QDir::cleanPath(remembered) : firstFolder(kind);
 }
@@ -68,5 +70,7 @@ void FileFolders::used(Kind kind, const QString &path)
 {
     if (path.isEmpty())
         return;
-    ProgramSettings::open()->setValue(key(kind), QFileInfo(path).absolutePath());
+    const QString folder = QFileInfo(path).absolutePath();
+    m_used.at(std::size_t(kind)) = folder;
+    ProgramSettings::open()->setValue(key(kind), folder);
 }

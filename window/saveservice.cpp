@@ -93,9 +93,9 @@ SaveService::FileChoice SaveService::askForFile(FileFolders::Kind kind, const QS
                                                 const QString &fileName,
                                                 const QList<FileType> &types)
 {
-    FileChoice choice = m_askForPath(m_parent, caption,
-                                     QDir(FileFolders::folderFor(kind)).filePath(fileName), types);
-    FileFolders::used(kind, choice.path);
+    FileChoice choice =
+        m_askForPath(m_parent, caption, QDir(m_folders.folderFor(kind)).filePath(fileName), types);
+    m_folders.used(kind, choice.path);
     return choice;
 }
 

@@ -63,7 +63,9 @@ public:
     void setPrinterChooser(Printing::PrinterChooser chooser);
     void setPrintingModulePath(const QString &path) { m_printing.setPath(path); }
 
-    // The file dialog in the folder of that kind of file (FileFolders).
+    // Where the file dialogs of each kind start.
+    FileFolders &folders() { return m_folders; }
+    // The file dialog in the folder of that kind of file.
     FileChoice askForFile(FileFolders::Kind kind, const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
     // Whether a file written holds the setup it was made from, and so can be
@@ -126,5 +128,6 @@ private:
     PrintingModule m_printing;
     Printing::PrinterChooser m_choosePrinter;
     FileDialogPresenter m_askForPath;
+    FileFolders m_folders;
     std::unique_ptr<Copying> m_copying;
 };
