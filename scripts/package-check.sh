@@ -2,7 +2,8 @@
 # Builds the Debian package from a configured build, checks it with lintian
 # (any error fails; warnings are shown), validates the desktop entry and
 # metainfo it ships, checks that the packaged program finds its audio module,
-# then starts it under Xvfb, presses Exit and expects exit status 0.
+# then starts it under Xvfb, presses Exit and expects exit status 0, and
+# opens a setup file by its MIME type with gio, as a double-click does.
 #   scripts/package-check.sh [--install] [build-dir]     (default build/release)
 # By default the program is started from the package unpacked into a temporary
 # folder, and the system is left alone. With --install, or when CI=true, the
@@ -135,8 +136,84 @@ if [[ $status -ne 0 ]]; then
     echo "package-check: the packaged program did not end with status 0 (got $status)" >&2
     exit 1
 fi
+
+# A double-click on a setup file: with the package's MIME type and desktop
+# entry in a data folder of the check's own, ahead of the system's (for the
+# base types), and a private home, `gio open lab3.wave` must start the program
+# with that file, as a file manager does. GLib finds a desktop entry's types
+# only in its folder's mimeinfo.cache, and takes an entry only when its
+# program is on the PATH. The files are the unpacked package's, or those the
+# installed one put in /usr/share (whose caches the install may or may not
+# have brought up to date).
+for tool in gio update-mime-database update-desktop-database; do
+    command -v "$tool" >/dev/null || {
+        echo "package-check: no $tool; install libglib2.0-bin, shared-mime-info and" \
+             "desktop-file-utils (scripts/setup.sh --tests)" >&2
+        exit 1
+    }
+done
+desktop_id=$(basename "$stage"/usr/share/applications/*.desktop)
+mime_xml=$(basename "$stage"/usr/share/mime/packages/*.xml)
+mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$stage/usr/share/mime/packages/$mime_xml")
+share=$stage/share
+mkdir -p "$share/mime/packages" "$share/applications" "$stage/home" "$stage/files"
 if [[ $install == no ]]; then
-    echo "package-check: unpacked, opened, ended with status 0 on Exit"
+    installed_share=$stage/usr/share
+    path=$stage/usr/bin:$PATH
 else
-    echo "package-check: installed, opened, ended with status 0 on Exit, removed"
+    installed_share=/usr/share
+    path=$PATH
+fi
+cp "$installed_share/mime/packages/$mime_xml" "$share/mime/packages/"
+cp "$installed_share/applications/$desktop_id" "$share/applications/"
+update-mime-database "$share/mime" 2>/dev/null
+update-desktop-database "$share/applications"
+data_dirs=$share:/usr/share
+cp "$stage"/usr/share/wave-interference/examples/beats.wave "$stage/files/lab3.wave"
+gio_environment=(env HOME="$stage/home" XDG_CONFIG_HOME="$stage/home/.config"
+    XDG_DATA_HOME="$stage/home/.local/share" XDG_DATA_DIRS="$data_dirs" PATH="$path"
+    GIO_USE_VFS=local DBUS_SESSION_BUS_ADDRESS=disabled:)
+# In English, whatever the desktop's language, for the answers to be read.
+detected=$("${gio_environment[@]}" LC_ALL=C.UTF-8 gio info -a standard::content-type "$stage/files/lab3.wave" |
+    sed -n 's/^ *standard::content-type: //p')
+if [[ $detected != "$mime_type" ]]; then
+    echo "package-check: lab3.wave is taken for ${detected:-nothing}, not $mime_type" >&2
+    exit 1
+fi
+default=$("${gio_environment[@]}" LC_ALL=C.UTF-8 gio mime "$mime_type" | sed -n 's/^Default application for .*: //p')
+if [[ $default != "$desktop_id" ]]; then
+    echo "package-check: $mime_type opens with ${default:-no application}, not $desktop_id" >&2
+    exit 1
+fi
+exit_at=$("$build/tests/support/wave-layout" Command2)
+if ! "$root/tests/xvfb-run.sh" -- "${gio_environment[@]}" bash -c '
+    gio open "$1" || { echo "gio open failed" >&2; exit 1; }
+    for _ in $(seq 500); do
+        window=$(xdotool search --onlyvisible --classname wave-interference | head -1) || true
+        [[ -n $window ]] && break
+        sleep 0.02
+    done
+    [[ -n $window ]] || { echo "no window opened" >&2; exit 1; }
+    pid=$(xdotool getwindowpid "$window")
+    # The program was started with the file itself, not merely started.
+    started=$(tr "\0" "\n" <"/proc/$pid/cmdline")
+    xdotool mousemove --window "$window" $2 click 1
+    for _ in $(seq 250); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.02
+    done
+    if kill -0 "$pid" 2>/dev/null; then echo "Exit did not end the program" >&2; kill "$pid"; exit 1; fi
+    if ! grep -qxF "$1" <<<"$started"; then
+        echo "the program was started as: $(tr "\n" " " <<<"$started")" >&2
+        exit 1
+    fi
+' bash "$stage/files/lab3.wave" "$exit_at"; then
+    echo "package-check: gio open lab3.wave did not open it in the program" >&2
+    exit 1
+fi
+
+if [[ $install == no ]]; then
+    echo "package-check: unpacked, opened, ended with status 0 on Exit, and opened lab3.wave by its type"
+else
+    echo "package-check: installed, opened, ended with status 0 on Exit, opened lab3.wave by its type, removed"
 fi

@@ -37,7 +37,7 @@ if [[ $tests == yes ]]; then
               libbenchmark-dev desktop-file-utils appstream dpkg-dev file lintian weston
               qt6-wayland libweston-10-dev x11-utils librsvg2-bin gnuplot-nox python3-matplotlib
               help2man cups-daemon cups-client printer-driver-cups-pdf poppler-utils sox
-              pulseaudio pulseaudio-utils pipewire-bin wireplumber)
+              pulseaudio pulseaudio-utils pipewire-bin wireplumber libglib2.0-bin shared-mime-info)
     options+=(-DWAVE_BENCH=ON)
 fi
 

@@ -910,9 +910,12 @@ void TestExport::dialogStartsWhereTheLastFileWent()
     QVERIFY(QDir(m_dir.path()).mkdir("pictures"));
     const QString folder = m_dir.filePath("pictures");
     saveFromWindow(ExportFormat::Png, folder + "/first.png");
+    saveFromWindow(ExportFormat::Png, QString());
     saveFromWindow(ExportFormat::Csv, QString());
-    QCOMPARE(m_dialogs.size(), 2);
-    QCOMPARE(m_dialogs[1], folder + "/waves.csv");
+    QCOMPARE(m_dialogs.size(), 3);
+    QCOMPARE(m_dialogs[1], folder + "/waves.png");
+    // The data have a folder of their own.
+    QVERIFY(QFileInfo(m_dialogs[2]).path() != folder);
 }
 
 namespace {

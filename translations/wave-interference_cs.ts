@@ -682,6 +682,21 @@
     </message>
 </context>
 <context>
+    <name>RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Otevřít &amp;nedávné</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Vymazat seznam</translation>
+    </message>
+    <message>
+        <source>Forget the files opened and saved lately</source>
+        <translation>Zapomenout nedávno otevřené a uložené soubory</translation>
+    </message>
+</context>
+<context>
     <name>ReportFigure</name>
     <message>
         <source>envelope of the sum</source>

@@ -682,6 +682,21 @@
     </message>
 </context>
 <context>
+    <name>RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Forget the files opened and saved lately</source>
+        <translation>Die zuletzt geöffneten und gespeicherten Dateien vergessen</translation>
+    </message>
+</context>
+<context>
     <name>ReportFigure</name>
     <message>
         <source>envelope of the sum</source>

@@ -682,6 +682,21 @@
     </message>
 </context>
 <context>
+    <name>RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Borrar la lista</translation>
+    </message>
+    <message>
+        <source>Forget the files opened and saved lately</source>
+        <translation>Olvidar los archivos abiertos y guardados recientemente</translation>
+    </message>
+</context>
+<context>
     <name>ReportFigure</name>
     <message>
         <source>envelope of the sum</source>

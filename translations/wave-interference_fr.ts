@@ -682,6 +682,21 @@
     </message>
 </context>
 <context>
+    <name>RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Forget the files opened and saved lately</source>
+        <translation>Oublier les fichiers ouverts et enregistrés récemment</translation>
+    </message>
+</context>
+<context>
     <name>ReportFigure</name>
     <message>
         <source>envelope of the sum</source>

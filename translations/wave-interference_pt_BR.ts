@@ -682,6 +682,21 @@
     </message>
 </context>
 <context>
+    <name>RecentMenu</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;recente</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Menu</source>
+        <translation>&amp;Limpar a lista</translation>
+    </message>
+    <message>
+        <source>Forget the files opened and saved lately</source>
+        <translation>Esquecer os arquivos abertos e salvos recentemente</translation>
+    </message>
+</context>
+<context>
     <name>ReportFigure</name>
     <message>
         <source>envelope of the sum</source>

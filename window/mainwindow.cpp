@@ -7,6 +7,8 @@
 #include "menubarstyle.h"
 #include "picturebox.h"
 #include "plotmenu.h"
+#include "recentfiles.h"
+#include "recentmenu.h"
 #include "saveservice.h"
 #include "soundcontrol.h"
 #include "spanview.h"
@@ -42,6 +44,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_file = menuBar()->addMenu(tr("&File"));
     m_file->setToolTipsVisible(true);
+    m_recent = new RecentMenu(m_file);
+    m_file->addMenu(m_recent);
+    m_file->addSeparator();
     m_file->addAction(picture->saveImageAction());
     m_file->addAction(picture->saveDataAction());
     m_file->addAction(picture->exportPdfAction());
@@ -95,6 +100,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(save, &SaveService::saved, this, [this](const QString &path) {
         showStatus(tr("Saved %1").arg(QDir::toNativeSeparators(path)));
     });
+    connect(save, &SaveService::savedToReopen, this, &RecentFiles::add);
     connect(save, &SaveService::printed, this, [this](const QString &printer) {
         showStatus(tr("Sent to the printer %1").arg(printer));
     });

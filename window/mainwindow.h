@@ -7,6 +7,7 @@
 class FieldStepper;
 class Form1;
 class MeasuringView;
+class RecentMenu;
 class SoundControl;
 class SpanView;
 class StatusBar;
@@ -35,6 +36,8 @@ public:
     QMenu *editMenu() const { return m_edit; }
     QMenu *viewMenu() const { return m_view; }
     QMenu *helpMenu() const { return m_help; }
+    // File ▸ Open Recent; a file opened is added with RecentFiles::add().
+    RecentMenu *recentMenu() const { return m_recent; }
     // A menu of its own for a feature, placed before Help.
     QMenu *addMenu(const QString &title);
 
@@ -69,6 +72,7 @@ private:
     QMenu *m_edit;
     QMenu *m_view;
     QMenu *m_help;
+    RecentMenu *m_recent;
     QAction *m_quit;
     QAction *m_about;
     QActionGroup *m_styles;

@@ -30,8 +30,7 @@ struct SaveService::Copying
 
 SaveService::SaveService(const WaveDocument &document, QWidget *dialogParent, const QWidget *plot)
     : QObject(dialogParent), m_document(document), m_parent(dialogParent), m_plot(plot),
-      m_askForPath(&SaveService::showFileDialog), m_folder(QDir::homePath()),
-      m_copying(std::make_unique<Copying>())
+      m_askForPath(&SaveService::showFileDialog), m_copying(std::make_unique<Copying>())
 {}
 
 SaveService::~SaveService()
@@ -90,12 +89,13 @@ SaveService::FileChoice SaveService::showFileDialog(QWidget *parent, const QStri
     return {accepted, typeOf(dialog.selectedNameFilter())};
 }
 
-SaveService::FileChoice SaveService::askForFile(const QString &caption, const QString &fileName,
+SaveService::FileChoice SaveService::askForFile(FileFolders::Kind kind, const QString &caption,
+                                                const QString &fileName,
                                                 const QList<FileType> &types)
 {
-    FileChoice choice = m_askForPath(m_parent, caption, QDir(m_folder).filePath(fileName), types);
-    if (!choice.path.isEmpty())
-        m_folder = QFileInfo(choice.path).absolutePath();
+    FileChoice choice =
+        m_askForPath(m_parent, caption, QDir(m_folders.folderFor(kind)).filePath(fileName), types);
+    m_folders.used(kind, choice.path);
     return choice;
 }
 
@@ -110,7 +110,8 @@ void SaveService::offTheEventLoop(const std::function<void()> &work)
     thread->wait();
 }
 
-bool SaveService::saveFile(const QString &path, const SafeFile::Writer &writer)
+bool SaveService::saveFile(const QString &path, const SafeFile::Writer &writer,
+                           Reopenable reopenable)
 {
     QString failure;
     offTheEventLoop([&] { failure = SafeFile::write(path, writer); });
@@ -120,6 +121,8 @@ bool SaveService::saveFile(const QString &path, const SafeFile::Writer &writer)
         return false;
     }
     emit saved(path);
+    if (reopenable == Reopenable::Yes)
+        emit savedToReopen(path);
     return true;
 }
 
@@ -154,7 +157,8 @@ void SaveService::saveImage(bool withPdf)
                           {tr("SVG image (*.svg)"), exportSuffix(ExportFormat::Svg)}};
     if (withPdf)
         types.append({tr("PDF document (*.pdf)"), exportSuffix(ExportFormat::Pdf)});
-    const FileChoice choice = askForFile(tr("Save Image"), QStringLiteral("waves.png"), types);
+    const FileChoice choice =
+        askForFile(FileFolders::Kind::Image, tr("Save Image"), QStringLiteral("waves.png"), types);
     if (choice.path.isEmpty())
         return;
     // An image extension says the format; any other name is written as it
@@ -181,7 +185,8 @@ void SaveService::exportPdf()
 {
     if (!m_document.plotted())
         return;
-    const FileChoice choice = askForFile(tr("Export PDF"), QStringLiteral("waves.pdf"), pdfTypes());
+    const FileChoice choice = askForFile(FileFolders::Kind::Pdf, tr("Export PDF"),
+                                         QStringLiteral("waves.pdf"), pdfTypes());
     if (!choice.path.isEmpty())
         savePdf(choice.path, choice.type == 1 ? ExportStyle::Screen : ExportStyle::Report);
 }
@@ -191,7 +196,7 @@ void SaveService::saveData()
     if (!m_document.plotted())
         return;
     const FileChoice choice =
-        askForFile(tr("Save Data"), QStringLiteral("waves.csv"),
+        askForFile(FileFolders::Kind::Data, tr("Save Data"), QStringLiteral("waves.csv"),
                    {{tr("CSV file (*.csv)"), exportSuffix(ExportFormat::Csv)}});
     if (!choice.path.isEmpty())
         save(choice.path, ExportFormat::Csv);
@@ -203,8 +208,9 @@ void SaveService::save(const QString &path, ExportFormat format)
     const DisplayList shown = m_document.picture();
     const ExportPicture picture = exportPicture(shown);
     const ExportStyle style = m_document.style();
-    saveFile(path,
-             [&](QIODevice &device) { return Figure::write(format, style, picture, device); });
+    saveFile(
+        path, [&](QIODevice &device) { return Figure::write(format, style, picture, device); },
+        format == ExportFormat::Csv ? Reopenable::No : Reopenable::Yes);
 }
 
 void SaveService::savePdf(const QString &path, ExportStyle style)

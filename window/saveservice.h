@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exportformat.h"
+#include "filefolders.h"
 #include "printing.h"
 #include "printingmodule.h"
 #include "safefile.h"
@@ -62,15 +63,26 @@ public:
     void setPrinterChooser(Printing::PrinterChooser chooser);
     void setPrintingModulePath(const QString &path) { m_printing.setPath(path); }
 
-    // The file dialog in the last folder a file went to.
-    FileChoice askForFile(const QString &caption, const QString &fileName,
+    // Where the file dialogs of each kind start.
+    FileFolders &folders() { return m_folders; }
+    // The file dialog in the folder of that kind of file.
+    FileChoice askForFile(FileFolders::Kind kind, const QString &caption, const QString &fileName,
                           const QList<FileType> &types);
-    // Writes a file whole or not at all: saved() once it is, failed() with
-    // the sentence that says why if not. True when written. The writer runs
+    // Whether a file written holds the setup it was made from, and so can be
+    // opened again (every one but the CSV).
+    enum class Reopenable
+    {
+        No,
+        Yes
+    };
+    // Writes a file whole or not at all: saved() once it is, and
+    // savedToReopen() too if it can be opened again; failed() with the
+    // sentence that says why if not. True when written. The writer runs
     // on a thread of its own while the event loop goes on turning (the
     // window repaints, timers fire) without the user's input, which waits
     // until the file is written.
-    bool saveFile(const QString &path, const SafeFile::Writer &writer);
+    bool saveFile(const QString &path, const SafeFile::Writer &writer,
+                  Reopenable reopenable = Reopenable::Yes);
 
     // Each asks for its file first; nothing happens while nothing is plotted.
     // Save Image… offers PDF beside PNG and SVG when `withPdf`.
@@ -92,6 +104,7 @@ public:
 
 signals:
     void saved(const QString &path);
+    void savedToReopen(const QString &path);
     void printed(const QString &printer);
     void copied();
     // A sentence for the user: what could not be done, and why.
@@ -115,6 +128,6 @@ private:
     PrintingModule m_printing;
     Printing::PrinterChooser m_choosePrinter;
     FileDialogPresenter m_askForPath;
-    QString m_folder; // where the last file went, while the program runs
+    FileFolders m_folders;
     std::unique_ptr<Copying> m_copying;
 };

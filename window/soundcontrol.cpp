@@ -166,8 +166,9 @@ void SoundControl::saveSound()
         return;
     }
     SaveService *picture = m_window->form()->saveService();
-    const SaveService::FileChoice choice = picture->askForFile(
-        tr("Save Sound"), QStringLiteral("waves.wav"), {{tr("WAV sound (*.wav)"), "wav"}});
+    const SaveService::FileChoice choice =
+        picture->askForFile(FileFolders::Kind::Sound, tr("Save Sound"), QStringLiteral("waves.wav"),
+                            {{tr("WAV sound (*.wav)"), "wav"}});
     if (choice.path.isEmpty())
         return;
     const bool saved = picture->saveFile(
