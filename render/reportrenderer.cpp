@@ -103,6 +103,10 @@ QImage image(const DisplayList &picture, QSize size, qreal ratio, const Options 
 {
     QImage image(size * ratio, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
+    // At a fractional ratio the last row and column lie partly outside the
+    // figure, and its antialiased paper would blend into whatever the
+    // image's memory held.
+    image.fill(toQColor(ReportStyle::PaperColour));
     QPainter painter(&image);
     render(painter, picture, QRectF(QPointF(0, 0), QSizeF(size)), options);
     return image;
