@@ -265,6 +265,7 @@ private slots:
     void curvesAreThePicturesOwnSamples();
     void curvesStopWhereARefusedPlotStopped();
     void noLayersLeaveTheFigureAsItWas();
+    void fractionalRatioLeavesPaperAtTheEdge();
     void fastWaveFromItsSamplesHasANote_data();
     void fastWaveFromItsSamplesHasANote();
     void seriesAreKnownWithoutTheirScreenColours_data();
@@ -578,6 +579,23 @@ void TestReportRenderer::noLayersLeaveTheFigureAsItWas()
     const auto refused = plotted({"1", "1", "1e307", "1", "0.5"});
     QCOMPARE(rendered(refused->displayList(), {.trueCurve = true}).first,
              ReportRenderer::image(refused->displayList(), {969, 600}));
+}
+
+// At 1.5 the figure's 969 × 600 are 1453.5 × 900 pixels: the image's last
+// column lies half outside it, and is white as the paper is, not the paper
+// blended into whatever the image's memory held.
+void TestReportRenderer::fractionalRatioLeavesPaperAtTheEdge()
+{
+    const auto surface = plotted({"1", "1", "1.1", "1", "0.5"});
+    const QImage image =
+        ReportRenderer::image(surface->displayList(), ReportRenderer::DefaultSize, 1.5)
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.width(), 1454);
+    for (int y = 0; y < image.height(); ++y)
+        QVERIFY2(
+            image.pixel(image.width() - 1, y) == qRgb(255, 255, 255),
+            qPrintable(
+                QStringLiteral("row %1: %2").arg(y).arg(image.pixel(image.width() - 1, y), 8, 16)));
 }
 
 void TestReportRenderer::fastWaveFromItsSamplesHasANote_data()

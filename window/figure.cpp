@@ -47,6 +47,10 @@ QImage image(const DisplayList &picture, ExportStyle style, qreal ratio,
     const QSizeF logical = size(style);
     QImage image((logical * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
+    // As the report's own image is: paper under the edge pixels a
+    // fractional ratio leaves partly outside the figure.
+    if (style == ExportStyle::Report)
+        image.fill(Qt::white);
     QPainter painter(&image);
     draw(painter, picture, QRectF(QPointF(), logical), style, layers, span, detail);
     return image;
