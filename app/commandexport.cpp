@@ -115,6 +115,7 @@ int exportFromCommandLine(const Options &options)
         fonts = std::make_unique<FontApplication>();
     ExportPicture picture{surface.displayList(), plotSize, ratio, options.layers};
     picture.span = options.span;
+    picture.detail = options.detail;
     if (options.style == ExportStyle::Report && options.size)
         picture.reportSize = *options.size;
     picture.reportPage = options.page;

@@ -216,6 +216,15 @@ CommandLine::CommandLine()
                                "Show the time from --from to T seconds (default 10)."),
         QStringLiteral("T")));
     m_parser.addOption(QCommandLineOption(
+        QStringLiteral("detail"),
+        Translation::translate(
+            "CommandLine",
+            "In the report style, add under the figure a second one of the same curves from T0 "
+            "to T1 seconds, within the span shown, with a bracket on the first one's time axis "
+            "where it lies. In the window, show that span, as zooming does, with View > Report "
+            "> Detail of the Span Shown on. The detail is at least 0.000001 s."),
+        QStringLiteral("T0:T1")));
+    m_parser.addOption(QCommandLineOption(
         QStringLiteral("envelope"),
         Translation::translate(
             "CommandLine",
@@ -343,6 +352,9 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
                                 .arg(QLatin1String(name)));
     const bool spanned =
         m_parser.isSet(QStringLiteral("from")) || m_parser.isSet(QStringLiteral("to"));
+    if (m_options.play && m_parser.isSet(QStringLiteral("detail")))
+        return fail(Translation::translate(
+            "CommandLine", "--detail is for a picture in the report style, not the sound"));
     if (spanned) {
         if (m_options.play)
             return fail(Translation::translate(
@@ -375,25 +387,40 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
                             .arg(texts[0], texts[1]));
         m_options.span = TimeSpan::between(ends[0], ends[1]);
     }
+    if (m_parser.isSet(QStringLiteral("detail"))) {
+        const auto error = readDetail();
+        if (error)
+            return fail(*error);
+    }
     for (const char *name : {"format", "pixel-ratio", "size"})
         if (!exporting && m_parser.isSet(QString::fromLatin1(name)))
             return fail(Translation::translate("CommandLine", "--%1 is for --export")
                             .arg(QLatin1String(name)));
     if (!exporting) {
-        if (!m_parser.isSet(QStringLiteral("style")))
-            return Result::Run;
-        if (m_options.play)
-            return fail(
-                Translation::translate("CommandLine", "--style is for a picture, not the sound"));
-        const QString text = m_parser.value(QStringLiteral("style"));
-        const auto style = exportStyleNamed(text);
-        if (!style)
-            return fail(Translation::translate(
-                            "CommandLine",
-                            "Invalid value for --style: %1 (screen or report; Qt's widget style "
-                            "is -style=%1)")
-                            .arg(text));
-        m_options.style = *style;
+        if (m_parser.isSet(QStringLiteral("style"))) {
+            if (m_options.play)
+                return fail(Translation::translate("CommandLine",
+                                                   "--style is for a picture, not the sound"));
+            const QString text = m_parser.value(QStringLiteral("style"));
+            const auto style = exportStyleNamed(text);
+            if (!style)
+                return fail(Translation::translate(
+                                "CommandLine",
+                                "Invalid value for --style: %1 (screen or report; Qt's widget "
+                                "style is -style=%1)")
+                                .arg(text));
+            m_options.style = *style;
+        }
+        if (m_options.detail) {
+            if (m_options.style != ExportStyle::Report)
+                return fail(detailNeedsReport());
+            // The window's detail is the span it shows, within the whole.
+            if (spanned)
+                return fail(Translation::translate(
+                    "CommandLine",
+                    "In the window --detail is the span shown: give it without --from and --to"));
+            m_options.span = *m_options.detail;
+        }
         return Result::Run;
     }
 
@@ -447,7 +474,7 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
     // A setup's report style is for its images; its data and sound are the same.
     if (!image)
         m_options.style = ExportStyle::Screen;
-    for (const char *name : {"style", "size"})
+    for (const char *name : {"style", "size", "detail"})
         if (!image && m_parser.isSet(QString::fromLatin1(name)))
             return fail(
                 Translation::translate("CommandLine", "--%1 is for an image: PNG, SVG or PDF")
@@ -486,6 +513,8 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         m_options.size = size->pixels;
         m_options.page = size->page;
     }
+    if (m_options.detail && m_options.style != ExportStyle::Report)
+        return fail(detailNeedsReport());
     const QSize pixels = m_options.size.value_or(
         m_options.style == ExportStyle::Report ? ReportRenderer::DefaultSize : QSize());
     if (pixels.width() * m_options.pixelRatio > MaxSide ||
@@ -497,6 +526,52 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
                         .arg(m_options.pixelRatio)
                         .arg(MaxSide));
     return Result::Run;
+}
+
+std::optional<QString> CommandLine::readDetail()
+{
+    const QString text = m_parser.value(QStringLiteral("detail"));
+    const QStringList times = text.split(QLatin1Char(':'));
+    const QString invalid =
+        Translation::translate(
+            "CommandLine",
+            "Invalid value for --detail: %1 (two times in seconds from 0 to 10, such as 0.5:0.52)")
+            .arg(text);
+    if (times.size() != 2)
+        return invalid;
+    std::array<double, 2> ends{};
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        bool ok = false;
+        ends[i] = QLocale::c().toDouble(times[int(i)], &ok);
+        if (!ok || !(ends[i] >= TimeSpan::WholeStart && ends[i] <= TimeSpan::WholeEnd))
+            return invalid;
+    }
+    if (!(ends[1] > ends[0]))
+        return Translation::translate("CommandLine",
+                                      "The detail from %1 to %2 s ends before it begins: its "
+                                      "second time must be after its first")
+            .arg(times[0], times[1]);
+    // As for --from and --to: a microsecond typed as such is one.
+    if (ends[1] - ends[0] < TimeSpan::Narrowest * (1 - 1e-9))
+        return Translation::translate("CommandLine",
+                                      "The detail from %1 to %2 s is narrower than 0.000001 s")
+            .arg(times[0], times[1]);
+    const TimeSpan &span = m_options.span;
+    if (ends[0] < span.start() || ends[1] > span.end())
+        return Translation::translate(
+                   "CommandLine",
+                   "The detail from %1 to %2 s is not within the span shown, from %3 to %4 s")
+            .arg(times[0], times[1], QString::number(span.start(), 'g', 12),
+                 QString::number(span.end(), 'g', 12));
+    m_options.detail = TimeSpan::between(ends[0], ends[1]);
+    return std::nullopt;
+}
+
+QString CommandLine::detailNeedsReport()
+{
+    return Translation::translate("CommandLine",
+                                  "--detail is for --style report: the screen style has one "
+                                  "frame, of the span shown");
 }
 
 QStringList CommandLine::qtArguments(const QString &program, const QStringList &widgetStyles) const

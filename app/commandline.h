@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's command line, turned into Options. It needs no application
 // object, so that main can choose which one to start from what it finds.
 // Qt's own window-system options (-platform, -display, -style=NAME, …) are
@@ -41,6 +43,9 @@ public:
 private:
     Result parseArguments(const QStringList &arguments);
     QStringList qtArguments(const QString &program, const QStringList &widgetStyles) const;
+    // --detail read into the options, or why it cannot be.
+    std::optional<QString> readDetail();
+    static QString detailNeedsReport();
 
     QCommandLineParser m_parser;
     Options m_options;

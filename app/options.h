@@ -45,6 +45,9 @@ struct Options
     // The stretch of time the window shows, or a screen-style picture or a
     // CSV holds: the whole 10 s unless --from or --to says otherwise.
     TimeSpan span;
+    // A report figure's second frame, of this stretch of the span; in the
+    // window, the span shown with View ▸ Report ▸ Detail of the Span Shown.
+    std::optional<TimeSpan> detail;
 
     // Play the sound instead of showing the window, and exit at its end.
     bool play = false;

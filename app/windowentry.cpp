@@ -27,6 +27,7 @@ extern "C" Q_DECL_EXPORT int waveOpenWindow(int &argc, char **argv, const Option
     if (options.style == ExportStyle::Report)
         window.reportStyleAction()->trigger();
     window.document().setSpan(options.span);
+    window.detailAction()->setChecked(options.detail.has_value());
     presetWindow(*window.form(), options.texts, options.waves, options.plot);
     window.document().setMarkers(options.layers.markers);
     window.show();

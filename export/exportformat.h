@@ -55,6 +55,8 @@ struct ExportPicture
     // The stretch of the plot's time shown; the screen style and the CSV
     // take it.
     TimeSpan span{};
+    // In the report style, a second frame of this stretch of the span.
+    std::optional<TimeSpan> detail{};
 };
 
 // The report style's page when none is asked for: A4, landscape.

@@ -74,9 +74,9 @@ bool write(ExportStyle style, const ExportPicture &picture, QIODevice &device, c
         PictureRenderer::render(painter, picture.displayList, figure, scale, picture.layers,
                                 picture.span);
     } else {
-        ReportRenderer::render(
-            painter, picture.displayList, target,
-            ReportLayers::options(picture.displayList, picture.layers, picture.span));
+        ReportRenderer::render(painter, picture.displayList, target,
+                               ReportLayers::options(picture.displayList, picture.layers,
+                                                     picture.span, picture.detail));
     }
     return painter.end();
 }

@@ -158,11 +158,11 @@ bool write(const ExportPicture &picture, QIODevice &device)
 
 bool writeReport(const ExportPicture &picture, QIODevice &device)
 {
-    return writeAtRatio(ReportRenderer::image(picture.displayList, picture.reportSize,
-                                              picture.devicePixelRatio,
-                                              ReportLayers::options(picture.displayList,
-                                                                    picture.layers, picture.span)),
-                        picture.devicePixelRatio, device);
+    return writeAtRatio(
+        ReportRenderer::image(picture.displayList, picture.reportSize, picture.devicePixelRatio,
+                              ReportLayers::options(picture.displayList, picture.layers,
+                                                    picture.span, picture.detail)),
+        picture.devicePixelRatio, device);
 }
 
 bool write(const QImage &image, QIODevice &device)

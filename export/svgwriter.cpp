@@ -102,7 +102,7 @@ bool writeReport(const ExportPicture &picture, QIODevice &device)
         return false;
     ReportRenderer::render(
         painter, picture.displayList, QRectF(QPointF(0, 0), QSizeF(picture.reportSize)),
-        ReportLayers::options(picture.displayList, picture.layers, picture.span));
+        ReportLayers::options(picture.displayList, picture.layers, picture.span, picture.detail));
     return painter.end() && svg.ok();
 }
 

@@ -2,6 +2,7 @@
 
 #include "scalemap.h"
 #include "series.h"
+#include "timespan.h"
 
 #include <QPen>
 #include <QPointF>
@@ -24,6 +25,7 @@ struct Layout
     QRectF plot;       // the frame: the picture's scale maps onto it
     ScaleMap units;    // the picture's units onto the frame's size
     qreal scale = 1.0; // painter units per design unit
+    TimeSpan span{};   // the time the frame shows
 };
 
 // The range a curve takes over one column, in the picture's units.

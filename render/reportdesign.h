@@ -26,7 +26,13 @@ constexpr qreal EntryGap = 1.5 * FontSize;
 // At the smallest size still three quarters of a pixel: fainter, a frame
 // looks washed out, and renderers that widen thin strokes disagree.
 constexpr qreal FrameWidth = 1.2;
+// Between the whole span's time axis title and a detail's frame.
+constexpr qreal PanelGap = 1.5 * FontSize;
+// The narrowest bracket for a detail on the whole span's axis.
+constexpr qreal BracketLeast = 0.8 * FontSize;
 // Ticks of a nice step for about this many, then coarser while they crowd.
 constexpr int MostTicks = 11;
+// Tick labels of more digits than this are written from an offset.
+constexpr int LongestLabel = 6;
 
 } // namespace ReportRenderer

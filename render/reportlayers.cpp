@@ -30,20 +30,21 @@ ReportRenderer::Options options(const DisplayList &picture, const PictureLayers 
 }
 
 ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers,
-                                const TimeSpan &span)
+                                const TimeSpan &span, const std::optional<TimeSpan> &detail)
 {
     using ReportRenderer::LegendRow;
     ReportRenderer::Options options;
     options.span = span;
+    options.detail = detail;
     if (layers.trueCurve || layers.envelope) {
         const auto values = wholePlotOf(picture);
         if (layers.envelope && values && values->wave1 && values->wave2)
             options.legend.push_back(
                 {LegendRow::Sample::Envelope,
                  {Translation::translate("ReportFigure", "envelope of the sum")}});
-        options.columns = [&picture, layers, span](const ReportRenderer::Layout &layout,
-                                                   qreal ratio) {
-            const auto curves = trueCurvesOf(picture, layout.plot.size(), ratio, layers, span);
+        options.columns = [&picture, layers](const ReportRenderer::Layout &layout, qreal ratio) {
+            const auto curves =
+                trueCurvesOf(picture, layout.plot.size(), ratio, layers, layout.span);
             if (!curves)
                 return ReportRenderer::ColumnCurves{};
             return ReportRenderer::ColumnCurves{spansOf(curves->wave1), spansOf(curves->wave2),

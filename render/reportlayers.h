@@ -2,6 +2,8 @@
 
 #include "reportrenderer.h"
 
+#include <optional>
+
 class DisplayList;
 struct PictureLayers;
 class TimeSpan;
@@ -14,9 +16,11 @@ namespace ReportLayers {
 // The report's options for the picture with these layers; with none, a
 // plain report's. The options keep a reference to the picture, which must
 // outlive them.
-// Over the span of time asked for, the whole by default.
+// Over the span of time asked for, the whole by default, and with a detail
+// of it under it where one is asked for.
 ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers);
 ReportRenderer::Options options(const DisplayList &picture, const PictureLayers &layers,
-                                const TimeSpan &span);
+                                const TimeSpan &span,
+                                const std::optional<TimeSpan> &detail = std::nullopt);
 
 } // namespace ReportLayers

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class DisplayList;
@@ -45,7 +46,7 @@ struct Options
     // no green, full blue) and the rest in pure blue, without antialiasing:
     // to find in a rendering where each label's pixels went.
     bool labelMarkers = false;
-    // The curves for the frame as laid out, in `ratio` columns to the
+    // The curves for a frame as laid out, in `ratio` columns to the
     // painter's unit (the device's pixels, or a printer's dots up to 300 an
     // inch); asked for once the frame is placed. The renderer knows the
     // frame, whoever gives the curves knows the waves.
@@ -58,9 +59,13 @@ struct Options
     // The stretch of the plot's time the frame shows; zoomed in, the time
     // axis ticks in the unit that reads best, s, ms or µs.
     TimeSpan span{};
+    // A second frame under the first, of the same curves over this stretch
+    // of time, which a bracket on the first one's time axis shows.
+    std::optional<TimeSpan> detail{};
 };
 
-// Fills the target with white and draws the figure inside it, antialiased.
+// Fills the target with white and draws the figure inside it, antialiased;
+// where the figure's first frame went.
 Layout render(QPainter &painter, const DisplayList &picture, const QRectF &target,
               const Options &options = {});
 

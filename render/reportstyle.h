@@ -18,6 +18,9 @@ constexpr ColorWord SumColour = RGB(0x00, 0x00, 0x00);
 // blindness moves.
 constexpr ColorWord EnvelopeColour = RGB(0x56, 0xB4, 0xE9);
 constexpr ColorWord MarkerColour = RGB(0x55, 0x55, 0x55);
+// Behind the curves where a detail of the span lies: a grey light enough
+// for every curve and the envelope to keep their contrast.
+constexpr ColorWord DetailColour = RGB(0xEB, 0xEB, 0xEB);
 // The frame, its ticks and every text, on white.
 constexpr ColorWord InkColour = RGB(0x00, 0x00, 0x00);
 constexpr ColorWord PaperColour = RGB(0xFF, 0xFF, 0xFF);

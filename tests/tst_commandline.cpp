@@ -394,6 +394,68 @@ void TestCommandLine::statusAndOutput_data()
         << QStringList{"--export", "a.png", "--style", "report", "--to", "1"} << 0 << ""
         << ""
         << "a.png";
+    const QStringList report{"--export", "a.png", "--style", "report"};
+    QTest::newRow("a detail") << report + QStringList{"--detail", "5:5.02"} << 0 << ""
+                              << ""
+                              << "a.png";
+    QTest::newRow("a detail of 1 us, the narrowest, as a PDF")
+        << QStringList{"--export", "a.pdf", "--style", "report", "--detail", "5:5.000001"} << 0
+        << ""
+        << ""
+        << "a.pdf";
+    QTest::newRow("a detail as wide as its span")
+        << report + QStringList{"--from", "2", "--to", "3", "--detail", "2:3"} << 0 << ""
+        << ""
+        << "a.png";
+    QTest::newRow("a detail ending before it begins")
+        << report + QStringList{"--detail", "3:2"} << 2 << ""
+        << "its second time must be after its first"
+        << "";
+    QTest::newRow("an empty detail") << report + QStringList{"--detail", "3:3"} << 2 << ""
+                                     << "its second time must be after its first"
+                                     << "";
+    QTest::newRow("a detail before 0") << report + QStringList{"--detail", "-0.5:1"} << 2 << ""
+                                       << "Invalid value for --detail: -0.5:1"
+                                       << "";
+    QTest::newRow("a detail past 10 s") << report + QStringList{"--detail", "9:10.5"} << 2 << ""
+                                        << "Invalid value for --detail: 9:10.5"
+                                        << "";
+    QTest::newRow("a detail narrower than 1 us")
+        << report + QStringList{"--detail", "5:5.0000009"} << 2 << ""
+        << "narrower than 0.000001 s"
+        << "";
+    QTest::newRow("a detail not a number") << report + QStringList{"--detail", "one:two"} << 2 << ""
+                                           << "Invalid value for --detail: one:two"
+                                           << "";
+    QTest::newRow("a detail without its colon") << report + QStringList{"--detail", "5"} << 2 << ""
+                                                << "Invalid value for --detail: 5"
+                                                << "";
+    QTest::newRow("a detail of three times") << report + QStringList{"--detail", "1:2:3"} << 2 << ""
+                                             << "Invalid value for --detail: 1:2:3"
+                                             << "";
+    QTest::newRow("a detail beyond its span")
+        << report + QStringList{"--from", "2", "--to", "3", "--detail", "2.5:3.5"} << 2 << ""
+        << "is not within the span shown, from 2 to 3 s"
+        << "";
+    QTest::newRow("a detail in the screen style")
+        << QStringList{"--export", "a.svg", "--detail", "1:2"} << 2 << ""
+        << "--detail is for --style report"
+        << "";
+    QTest::newRow("a detail of a CSV")
+        << QStringList{"--export", "a.csv", "--detail", "1:2"} << 2 << ""
+        << "--detail is for an image"
+        << "";
+    QTest::newRow("a detail of the sound") << QStringList{"--play", "--detail", "1:2"} << 2 << ""
+                                           << "not the sound"
+                                           << "";
+    QTest::newRow("a detail in the window's screen style")
+        << QStringList{"--detail", "1:2"} << 2 << ""
+        << "--detail is for --style report"
+        << "";
+    QTest::newRow("a detail in the window with a span")
+        << QStringList{"--style", "report", "--from", "1", "--detail", "1:2"} << 2 << ""
+        << "without --from and --to"
+        << "";
     QTest::newRow("a page too small")
         << QStringList{"--export", "a.pdf", "--style", "report", "--size", "50x50mm"} << 2 << ""
         << "--size"

@@ -223,6 +223,60 @@ QStringList range(int from, int to)
     return out;
 }
 
+// The frames of a report figure, top to bottom: the rows dark across most
+// of the image, paired, each pair a frame's top and bottom edges.
+struct Frame
+{
+    double left, right, top, bottom;
+    double x(double time, double from, double to) const
+    {
+        return left + (time - from) / (to - from) * (right - left);
+    }
+};
+
+// The longest run of dark pixels in a row: its first and one past its last.
+std::pair<int, int> longestDarkRun(const QImage &image, int y)
+{
+    std::pair<int, int> longest{0, 0};
+    int start = -1;
+    for (int x = 0; x <= image.width(); ++x) {
+        const bool dark = x < image.width() && qGray(image.pixel(x, y)) < 128;
+        if (dark && start < 0)
+            start = x;
+        if (!dark && start >= 0) {
+            if (x - start > longest.second - longest.first)
+                longest = {start, x};
+            start = -1;
+        }
+    }
+    return longest;
+}
+
+std::vector<Frame> framesOf(const QImage &image)
+{
+    struct Edge
+    {
+        double y;
+        int from, to;
+    };
+    std::vector<Edge> edges;
+    int lastRow = -10;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto [from, to] = longestDarkRun(image, y);
+        if (to - from < 0.6 * image.width())
+            continue;
+        if (y - lastRow > 1)
+            edges.push_back({double(y), from, to});
+        else
+            edges.back().y = (edges.back().y + y) / 2;
+        lastRow = y;
+    }
+    std::vector<Frame> frames;
+    for (std::size_t i = 0; i + 1 < edges.size(); i += 2)
+        frames.push_back({edges[i].from + 0.5, edges[i].to - 0.5, edges[i].y, edges[i + 1].y});
+    return frames;
+}
+
 } // namespace
 
 class TestReportExport : public QObject
@@ -246,6 +300,10 @@ private slots:
     void reportLoadsOnlyTheOffscreenPlatform();
     void failedWriteLeavesNothing_data();
     void failedWriteLeavesNothing();
+    void detailTicksReadBack_data();
+    void detailTicksReadBack();
+    void detailBracketAndCurvesWhereItsTimeIs_data();
+    void detailBracketAndCurvesWhereItsTimeIs();
 
 private:
     QString m_pdftoppm;
@@ -609,6 +667,136 @@ void TestReportExport::failedWriteLeavesNothing()
     QVERIFY2(result.err.startsWith(path.toLocal8Bit() + ": "), result.err.constData());
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"notes"});
     QCOMPARE(notAFolder.size(), 0);
+}
+
+void TestReportExport::detailTicksReadBack_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("titles"); // the time axes', top to bottom
+    QTest::addColumn<QStringList>("firstTicks");
+    QTest::addColumn<QStringList>("detailTicks");
+
+    QTest::newRow("20 ms of the whole")
+        << QStringList{"--detail", "5:5.02"} << QStringList{"time (s)", "time (ms)"} << range(0, 10)
+        << QStringList{"5000", "5010", "5020"};
+    QTest::newRow("1 us of 4 to 6 s")
+        << QStringList{"--from", "4", "--to", "6", "--detail", "4.9999995:5.0000005"}
+        << QStringList{"time (s)", typeset({"time - 5 s (\u00B5s)"}).front()}
+        << QStringList{"4.0", "5.0", "6.0"} << typeset({"-0.4", "0.0", "0.5"});
+    QTest::newRow("0.5 ms of 20 ms")
+        << QStringList{"--from", "0.25", "--to", "0.27", "--detail", "0.2505:0.251"}
+        << QStringList{"time (ms)", "time (\u00B5s)"} << QStringList{"250", "260", "270"}
+        << QStringList{"250500", "250750", "251000"};
+    QTest::newRow("2 to 6 s of the whole")
+        << QStringList{"--detail", "2:6"} << QStringList{"time (s)", "time (s)"} << range(0, 10)
+        << QStringList{"2.0", "4.0", "6.0"};
+}
+
+// Both frames' time axes read back from the PDF: each title, and under the
+// frame above it its own ticks, the detail's in the unit that reads best.
+void TestReportExport::detailTicksReadBack()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, firstTicks);
+    QFETCH(QStringList, detailTicks);
+    if (m_pdftotext.isEmpty())
+        WAVE_SKIP_MISSING("pdftotext is not installed (poppler-utils): the PDF's text is not read");
+
+    const QString pdf = m_dir.filePath("detail.pdf");
+    QCOMPARE(
+        run(Program, options + QStringList{"--frequency1", "440", "--frequency2", "442",
+                                           "--true-curve", "--style", "report", "--export", pdf})
+            .status,
+        0);
+    const Run text = run(m_pdftotext, {"-layout", pdf, "-"});
+    QCOMPARE(text.status, 0);
+    const QStringList lines = QString::fromUtf8(text.out).split('\n');
+    qsizetype from = 0;
+    for (std::size_t axis = 0; axis < 2; ++axis) {
+        const QString &title = titles[qsizetype(axis)];
+        qsizetype at = from;
+        while (at < lines.size() && !lines[at].contains(title))
+            ++at;
+        QVERIFY2(at < lines.size() && at > 0, qPrintable(title + " not in:\n" + lines.join('\n')));
+        const QStringList labels = lines[at - 1].split(' ', Qt::SkipEmptyParts);
+        for (const QString &tick : axis == 0 ? firstTicks : detailTicks)
+            QVERIFY2(labels.contains(tick), qPrintable(tick + " not in: " + labels.join(' ')));
+        from = at + 1;
+    }
+}
+
+void TestReportExport::detailBracketAndCurvesWhereItsTimeIs_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QString>("detail");
+
+    QTest::newRow("2 to 6 s of the whole") << 0.0 << 10.0 << "2:6";
+    QTest::newRow("20 ms of the whole, narrower than the bracket") << 0.0 << 10.0 << "0.115:0.135";
+    QTest::newRow("the last 10 ms, at the frame's right edge") << 0.0 << 10.0 << "9.99:10";
+    QTest::newRow("half a second of 2 s") << 0.0 << 2.0 << "0.1:0.6";
+}
+
+// Wave 1 alone at 2 Hz, from its samples: it crosses 0 at 0.125 s, between
+// its samples at 0.1 and 0.15 s. The bracket under the first frame's time
+// axis is centred on the detail, as wide as it or, where that is too narrow
+// to see, wider; in the detail's frame the wave crosses the middle at
+// 0.125 s.
+void TestReportExport::detailBracketAndCurvesWhereItsTimeIs()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QString, detail);
+    const double t0 = detail.section(':', 0, 0).toDouble();
+    const double t1 = detail.section(':', 1, 1).toDouble();
+
+    const QString png = m_dir.filePath("bracket.png");
+    QCOMPARE(run(Program, {"--wave2", "off", "--frequency1", "2", "--style", "report", "--from",
+                           QString::number(from), "--to", QString::number(to), "--detail", detail,
+                           "--export", png})
+                 .status,
+             0);
+    const QImage image = readImage(png);
+    const std::vector<Frame> frames = framesOf(image);
+    QCOMPARE(frames.size(), std::size_t(2));
+    const Frame &whole = frames[0];
+    const Frame &part = frames[1];
+    QVERIFY(std::fabs(whole.left - part.left) <= 1 && std::fabs(whole.right - part.right) <= 1);
+    QVERIFY(part.top > whole.bottom);
+
+    // Under the first frame's bottom edge, clear of its row.
+    std::pair<int, int> bracket{0, 0};
+    for (int y = int(whole.bottom) + 2; y < int(whole.bottom) + 10; ++y) {
+        const auto run = longestDarkRun(image, y);
+        if (run.second - run.first > bracket.second - bracket.first)
+            bracket = run;
+    }
+    const double x0 = whole.x(t0, from, to);
+    const double x1 = whole.x(t1, from, to);
+    const double width = bracket.second - bracket.first;
+    const double centre = (bracket.first + bracket.second) / 2.0;
+    QVERIFY2(width >= 8 && width >= x1 - x0 && width <= std::max(x1 - x0, 12.0) + 4,
+             qPrintable(QStringLiteral("%1 wide for %2").arg(width).arg(x1 - x0)));
+    if (x1 - x0 >= 12 || x1 < whole.right - 12)
+        QVERIFY2(
+            std::fabs(centre - (x0 + x1) / 2) <= 1.5,
+            qPrintable(QStringLiteral("centred at %1, not %2").arg(centre).arg((x0 + x1) / 2)));
+    else
+        QVERIFY2(
+            bracket.second <= whole.right + 2 && bracket.second >= whole.right - 2,
+            qPrintable(QStringLiteral("ends at %1, not %2").arg(bracket.second).arg(whole.right)));
+
+    if (!(t0 < 0.125 && t1 > 0.125))
+        return;
+    const int column = int(std::lround(part.x(0.125, t0, t1)));
+    const QRgb blue = rgb(ReportStyle::Wave1Colour);
+    double nearest = image.height();
+    for (int y = int(part.top) + 2; y < int(part.bottom) - 1; ++y)
+        if (ink(image.pixel(column, y), qRgb(255, 255, 255)) > 128 &&
+            inkOf(image.pixel(column, y), {blue, qRgb(0, 0, 0)}, qRgb(255, 255, 255)) == 0)
+            nearest = std::min(nearest, std::fabs(y - (part.top + part.bottom) / 2));
+    QVERIFY2(nearest <= 2, qPrintable(QString::number(nearest)));
 }
 
 QTEST_MAIN(TestReportExport)

@@ -265,6 +265,7 @@ private slots:
     void curvesAreThePicturesOwnSamples();
     void curvesStopWhereARefusedPlotStopped();
     void noLayersLeaveTheFigureAsItWas();
+    void fractionalRatioLeavesPaperAtTheEdge();
     void fastWaveFromItsSamplesHasANote_data();
     void fastWaveFromItsSamplesHasANote();
     void seriesAreKnownWithoutTheirScreenColours_data();
@@ -283,6 +284,9 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<PictureLayers>("layers");
+    QTest::addColumn<QPointF>("span");   // from, to
+    QTest::addColumn<QPointF>("detail"); // from, to; none when empty
+    const QPointF whole(0, 10);
 
     const std::vector<std::pair<const char *, QStringList>> extents{
         {"ordinary", {"1", "1", "1", "1", "0.5"}},
@@ -301,7 +305,8 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
     };
     for (const auto &[extent, settings] : extents)
         for (const auto &[name, size] : sizes)
-            QTest::addRow("%s, %s", extent, name) << size << settings << PictureLayers{};
+            QTest::addRow("%s, %s", extent, name)
+                << size << settings << PictureLayers{} << whole << QPointF();
     // The envelope's legend row and the markers' row, and their letters
     // above the frame: close together, or at its two ends.
     const std::vector<std::pair<const char *, PictureLayers>> layered{
@@ -313,12 +318,28 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage_data()
     for (const auto &[layers, layerList] : layered)
         for (const auto &[name, size] : {sizes.front(), sizes.back()})
             QTest::addRow("%s, %s", layers, name)
-                << size << QStringList{"1", "1", "1.1", "1", "0.5"} << layerList;
+                << size << QStringList{"1", "1", "1.1", "1", "0.5"} << layerList << whole
+                << QPointF();
     // The note under the legend that a wave the samples cannot show aliases.
     for (const auto &[name, size] : {sizes.front(), sizes.back()})
         QTest::addRow("21 Hz from its samples, with markers, %s", name)
             << size << QStringList{"21", "1", "1.1", "1", "0.5"}
-            << PictureLayers{.markers = {{'A', 0.5}, {'B', 10}}};
+            << PictureLayers{.markers = {{'A', 0.5}, {'B', 10}}} << whole << QPointF();
+    // Two frames on the page, the second with ticks written from an offset,
+    // the markers' letters above both, the bracket under the first.
+    const std::vector<std::tuple<const char *, QPointF, QPointF>> details{
+        {"a detail of 20 ms", whole, {5, 5.02}},
+        {"a detail of 1 us near 5 s", whole, {4.9999995, 5.0000005}},
+        {"a detail at the end of a zoom", {9, 10}, {9.99, 10}},
+    };
+    for (const auto &[detail, span, part] : details)
+        for (const auto &[name, size] : {sizes.front(), sizes.back()})
+            QTest::addRow("%s, markers in it, %s", detail, name)
+                << size << QStringList{"440", "1", "442", "1", "0.5"}
+                << PictureLayers{.trueCurve = true,
+                                 .envelope = true,
+                                 .markers = {{'A', part.x()}, {'B', part.y()}}}
+                << span << part;
 }
 
 // Each text drawn in a marker colour of its own and the rest in another, on
@@ -329,6 +350,8 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage()
     QFETCH(QSize, size);
     QFETCH(QStringList, settings);
     QFETCH(PictureLayers, layers);
+    QFETCH(QPointF, span);
+    QFETCH(QPointF, detail);
 
     Settings texts{};
     std::vector<QByteArray> bytes;
@@ -344,7 +367,10 @@ void TestReportRenderer::labelsNeitherOverlapNorLeaveThePage()
     const QRect page(QPoint(Margin, Margin), size);
     {
         QPainter painter(&canvas);
-        ReportRenderer::Options options = ReportLayers::options(surface->displayList(), layers);
+        ReportRenderer::Options options = ReportLayers::options(
+            surface->displayList(), layers, TimeSpan::between(span.x(), span.y()),
+            detail.isNull() ? std::nullopt
+                            : std::optional(TimeSpan::between(detail.x(), detail.y())));
         options.labelMarkers = true;
         ReportRenderer::render(painter, surface->displayList(), QRectF(page), options);
     }
@@ -553,6 +579,23 @@ void TestReportRenderer::noLayersLeaveTheFigureAsItWas()
     const auto refused = plotted({"1", "1", "1e307", "1", "0.5"});
     QCOMPARE(rendered(refused->displayList(), {.trueCurve = true}).first,
              ReportRenderer::image(refused->displayList(), {969, 600}));
+}
+
+// At 1.5 the figure's 969 × 600 are 1453.5 × 900 pixels: the image's last
+// column lies half outside it, and is white as the paper is, not the paper
+// blended into whatever the image's memory held.
+void TestReportRenderer::fractionalRatioLeavesPaperAtTheEdge()
+{
+    const auto surface = plotted({"1", "1", "1.1", "1", "0.5"});
+    const QImage image =
+        ReportRenderer::image(surface->displayList(), ReportRenderer::DefaultSize, 1.5)
+            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(image.width(), 1454);
+    for (int y = 0; y < image.height(); ++y)
+        QVERIFY2(
+            image.pixel(image.width() - 1, y) == qRgb(255, 255, 255),
+            qPrintable(
+                QStringLiteral("row %1: %2").arg(y).arg(image.pixel(image.width() - 1, y), 8, 16)));
 }
 
 void TestReportRenderer::fastWaveFromItsSamplesHasANote_data()

@@ -96,6 +96,7 @@ private slots:
     void commandLineSpanIsTheWindowsSpan();
     void reportTicksInTheSpansUnit_data();
     void reportTicksInTheSpansUnit();
+    void reportDetailOfTheSpanShown();
 
 private:
     void plot();
@@ -609,9 +610,16 @@ void TestZoom::reportTicksInTheSpansUnit_data()
     QTest::newRow("0.5 ms") << QStringLiteral("0.001") << QStringLiteral("0.0015")
                             << QStringLiteral("time (\u00B5s)")
                             << QStringList{"1000", "1250", "1500"};
+    // Far from 0, the ticks from the roundest of them, which the axis names.
     QTest::newRow("1 us near 5 s")
         << QStringLiteral("4.9999995") << QStringLiteral("5.0000005")
-        << QStringLiteral("time (\u00B5s)") << QStringList{"4999999.6", "5000000.0", "5000000.5"};
+        << QStringLiteral("time \u2212 5 s (\u00B5s)") << QStringList{"\u22120.4", "0.0", "0.5"};
+    QTest::newRow("100 us after 5 s")
+        << QStringLiteral("5") << QStringLiteral("5.0001")
+        << QStringLiteral("time \u2212 5 s (\u00B5s)") << QStringList{"0", "50", "100"};
+    QTest::newRow("100 us after 1.2345 s")
+        << QStringLiteral("1.2345") << QStringLiteral("1.2346")
+        << QStringLiteral("time \u2212 1.2345 s (\u00B5s)") << QStringList{"0", "50", "100"};
 }
 
 // The report's time axis over a span, read back from its PDF: round values
@@ -643,6 +651,78 @@ void TestZoom::reportTicksInTheSpansUnit()
     const QStringList labels = (axisLine - 1)->split(' ', Qt::SkipEmptyParts);
     for (const QString &tick : ticks)
         QVERIFY2(labels.contains(tick), qPrintable(labels.join(' ')));
+}
+
+// View ▸ Report ▸ Detail of the Span Shown: only in the report style, and
+// only zoomed in does it change the figure, which is then the one
+// --detail writes of the whole span with the span shown as its detail.
+void TestZoom::reportDetailOfTheSpanShown()
+{
+    QAction *detail = m_window->detailAction();
+    QMenu *view = m_window->viewMenu();
+    const auto entries = view->actions();
+    const auto report = std::find_if(entries.begin(), entries.end(), [&](QAction *a) {
+        return a->menu() && a->menu()->actions().contains(detail);
+    });
+    QVERIFY(report != entries.end());
+    QVERIFY(detail->isCheckable());
+    QVERIFY(!detail->isChecked());
+    QVERIFY(!detail->isEnabled());
+    m_window->reportStyleAction()->trigger();
+    QVERIFY(detail->isEnabled());
+
+    m_form->Text1->setText(QStringLiteral("440"));
+    m_form->Text3->setText(QStringLiteral("442"));
+    plot();
+    document().setTrueCurve(true);
+    QTemporaryDir dir;
+    QString saved;
+    m_form->saveService()->setFileDialogPresenter(
+        [&](QWidget *, const QString &, const QString &, const QList<SaveService::FileType> &) {
+            return SaveService::FileChoice{saved, 0};
+        });
+    const auto save = [&](const QString &name) {
+        saved = dir.filePath(name);
+        m_form->plotMenu()->saveImageAction()->trigger();
+        QFile file(saved);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto exported = [&](const QStringList &span) {
+        const QString path = dir.filePath(QStringLiteral("cli.png"));
+        QProcess program;
+        program.start(QStringLiteral(WAVE_PROGRAM),
+                      QStringList{"--frequency1", "440", "--frequency2", "442", "--true-curve",
+                                  "--style", "report", "--pixel-ratio",
+                                  QString::number(m_form->Picture1->devicePixelRatioF()),
+                                  "--export", path} +
+                          span);
+        if (!program.waitForFinished(30000) || program.exitCode() != 0)
+            return QByteArray();
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? withoutSetup(file.readAll()).bytes : QByteArray();
+    };
+
+    const QByteArray whole = save(QStringLiteral("whole.png"));
+    QSignalSpy toggled(&document(), &WaveDocument::detailShownChanged);
+    detail->trigger();
+    QCOMPARE(toggled.count(), 1);
+    QVERIFY(document().detailShown());
+    QVERIFY(save(QStringLiteral("whole with detail.png")) == whole);
+
+    document().setSpan(TimeSpan::between(5, 5.02));
+    const QByteArray withDetail = save(QStringLiteral("detail.png"));
+    QVERIFY(withDetail == exported({"--detail", "5:5.02"}));
+    detail->trigger();
+    QVERIFY(!document().detailShown());
+    QVERIFY(save(QStringLiteral("zoomed.png")) == exported({"--from", "5", "--to", "5.02"}));
+    // Kept through the screen style, where it does nothing.
+    detail->trigger();
+    m_window->screenStyleAction()->trigger();
+    QVERIFY(!detail->isEnabled());
+    QVERIFY(detail->isChecked());
+    QVERIFY(!document().reportDetail());
+    m_window->reportStyleAction()->trigger();
+    QVERIFY(save(QStringLiteral("detail again.png")) == withDetail);
 }
 
 QTEST_MAIN(TestZoom)

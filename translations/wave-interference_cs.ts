@@ -239,6 +239,38 @@
         <source>Arguments:</source>
         <translation>Argumenty:</translation>
     </message>
+    <message>
+        <source>In the report style, add under the figure a second one of the same curves from T0 to T1 seconds, within the span shown, with a bracket on the first one&apos;s time axis where it lies. In the window, show that span, as zooming does, with View &gt; Report &gt; Detail of the Span Shown on. The detail is at least 0.000001 s.</source>
+        <translation>Ve stylu zprávy přidá pod obrázek druhý se stejnými křivkami od T0 do T1 sekund, v rámci zobrazeného úseku, se závorkou na časové ose prvního tam, kde leží. V okně ukáže tento úsek, jako to dělá přiblížení, se zapnutým Zobrazení &gt; Zpráva &gt; Detail zobrazeného úseku. Detail trvá nejméně 0.000001 s.</translation>
+    </message>
+    <message>
+        <source>--detail is for a picture in the report style, not the sound</source>
+        <translation>--detail platí pro obrázek ve stylu zprávy, ne pro zvuk</translation>
+    </message>
+    <message>
+        <source>In the window --detail is the span shown: give it without --from and --to</source>
+        <translation>V okně je --detail zobrazený úsek: zadejte ho bez --from a --to</translation>
+    </message>
+    <message>
+        <source>Invalid value for --detail: %1 (two times in seconds from 0 to 10, such as 0.5:0.52)</source>
+        <translation>Neplatná hodnota pro --detail: %1 (dva časy v sekundách od 0 do 10, například 0.5:0.52)</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s ends before it begins: its second time must be after its first</source>
+        <translation>Detail od %1 do %2 s končí dřív, než začne: jeho druhý čas musí být později než první</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is narrower than 0.000001 s</source>
+        <translation>Detail od %1 do %2 s je kratší než 0.000001 s</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is not within the span shown, from %3 to %4 s</source>
+        <translation>Detail od %1 do %2 s neleží v zobrazeném úseku od %3 do %4 s</translation>
+    </message>
+    <message>
+        <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
+        <translation>--detail platí pro --style report: styl obrazovky má jediný rámeček, ten zobrazeného úseku</translation>
+    </message>
 </context>
 <context>
     <name>FieldStepper</name>
@@ -379,6 +411,18 @@
     <message>
         <source>About %1</source>
         <translation>O programu %1</translation>
+    </message>
+    <message>
+        <source>&amp;Detail of the Span Shown</source>
+        <translation>&amp;Detail zobrazeného úseku</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>Zprá&amp;va</translation>
+    </message>
+    <message>
+        <source>Zoomed in, save, copy and print the whole span with the span shown in a second frame under it</source>
+        <translation>Při přiblížení uložit, kopírovat a tisknout celý úsek se zobrazeným úsekem ve druhém rámečku pod ním</translation>
     </message>
 </context>
 <context>
@@ -749,6 +793,11 @@
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
         <translation>čas (%1)</translation>
+    </message>
+    <message>
+        <source>time − %2 s (%1)</source>
+        <extracomment>The report figure&apos;s time axis, its ticks counted from a time far from 0; %1 is the unit (s, ms or µs), %2 that time in seconds: &quot;time − 5 s (µs)&quot;.</extracomment>
+        <translation>čas − %2 s (%1)</translation>
     </message>
 </context>
 <context>

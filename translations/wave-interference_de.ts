@@ -239,6 +239,38 @@
         <source>Arguments:</source>
         <translation>Argumente:</translation>
     </message>
+    <message>
+        <source>In the report style, add under the figure a second one of the same curves from T0 to T1 seconds, within the span shown, with a bracket on the first one&apos;s time axis where it lies. In the window, show that span, as zooming does, with View &gt; Report &gt; Detail of the Span Shown on. The detail is at least 0.000001 s.</source>
+        <translation>Fügt im Berichtsstil unter der Abbildung eine zweite mit denselben Kurven von T0 bis T1 Sekunden hinzu, innerhalb der gezeigten Zeitspanne, mit einer Klammer an der Zeitachse der ersten, wo sie liegt. Zeigt im Fenster diese Zeitspanne, wie beim Vergrößern, mit eingeschaltetem Ansicht &gt; Bericht &gt; Ausschnitt der gezeigten Zeitspanne. Der Ausschnitt ist mindestens 0.000001 s lang.</translation>
+    </message>
+    <message>
+        <source>--detail is for a picture in the report style, not the sound</source>
+        <translation>--detail gilt für ein Bild im Berichtsstil, nicht für den Ton</translation>
+    </message>
+    <message>
+        <source>In the window --detail is the span shown: give it without --from and --to</source>
+        <translation>Im Fenster ist --detail die gezeigte Zeitspanne: ohne --from und --to angeben</translation>
+    </message>
+    <message>
+        <source>Invalid value for --detail: %1 (two times in seconds from 0 to 10, such as 0.5:0.52)</source>
+        <translation>Ungültiger Wert für --detail: %1 (zwei Zeiten in Sekunden von 0 bis 10, etwa 0.5:0.52)</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s ends before it begins: its second time must be after its first</source>
+        <translation>Der Ausschnitt von %1 bis %2 s endet, bevor er beginnt: seine zweite Zeit muss nach der ersten liegen</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is narrower than 0.000001 s</source>
+        <translation>Der Ausschnitt von %1 bis %2 s ist kürzer als 0.000001 s</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is not within the span shown, from %3 to %4 s</source>
+        <translation>Der Ausschnitt von %1 bis %2 s liegt nicht in der gezeigten Zeitspanne von %3 bis %4 s</translation>
+    </message>
+    <message>
+        <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
+        <translation>--detail gilt für --style report: der Bildschirmstil hat nur einen Rahmen, den der gezeigten Zeitspanne</translation>
+    </message>
 </context>
 <context>
     <name>FieldStepper</name>
@@ -379,6 +411,18 @@
     <message>
         <source>About %1</source>
         <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>&amp;Detail of the Span Shown</source>
+        <translation>&amp;Ausschnitt der gezeigten Zeitspanne</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>Beric&amp;ht</translation>
+    </message>
+    <message>
+        <source>Zoomed in, save, copy and print the whole span with the span shown in a second frame under it</source>
+        <translation>Bei Vergrößerung die ganze Zeitspanne speichern, kopieren und drucken, mit der gezeigten Zeitspanne in einem zweiten Rahmen darunter</translation>
     </message>
 </context>
 <context>
@@ -749,6 +793,11 @@
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
         <translation>Zeit (%1)</translation>
+    </message>
+    <message>
+        <source>time − %2 s (%1)</source>
+        <extracomment>The report figure&apos;s time axis, its ticks counted from a time far from 0; %1 is the unit (s, ms or µs), %2 that time in seconds: &quot;time − 5 s (µs)&quot;.</extracomment>
+        <translation>Zeit − %2 s (%1)</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,38 @@
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
     </message>
+    <message>
+        <source>In the report style, add under the figure a second one of the same curves from T0 to T1 seconds, within the span shown, with a bracket on the first one&apos;s time axis where it lies. In the window, show that span, as zooming does, with View &gt; Report &gt; Detail of the Span Shown on. The detail is at least 0.000001 s.</source>
+        <translation>En el estilo informe, añade bajo la figura una segunda con las mismas curvas de T0 a T1 segundos, dentro del intervalo mostrado, con un corchete en el eje de tiempo de la primera donde se encuentra. En la ventana, muestra ese intervalo, como hace el zoom, con Ver &gt; Informe &gt; Detalle del intervalo mostrado activado. El detalle dura al menos 0.000001 s.</translation>
+    </message>
+    <message>
+        <source>--detail is for a picture in the report style, not the sound</source>
+        <translation>--detail es para una imagen en estilo informe, no para el sonido</translation>
+    </message>
+    <message>
+        <source>In the window --detail is the span shown: give it without --from and --to</source>
+        <translation>En la ventana --detail es el intervalo mostrado: indíquelo sin --from ni --to</translation>
+    </message>
+    <message>
+        <source>Invalid value for --detail: %1 (two times in seconds from 0 to 10, such as 0.5:0.52)</source>
+        <translation>Valor no válido para --detail: %1 (dos tiempos en segundos de 0 a 10, como 0.5:0.52)</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s ends before it begins: its second time must be after its first</source>
+        <translation>El detalle de %1 a %2 s termina antes de empezar: su segundo tiempo debe ser posterior al primero</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is narrower than 0.000001 s</source>
+        <translation>El detalle de %1 a %2 s es más corto que 0.000001 s</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is not within the span shown, from %3 to %4 s</source>
+        <translation>El detalle de %1 a %2 s no está dentro del intervalo mostrado, de %3 a %4 s</translation>
+    </message>
+    <message>
+        <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
+        <translation>--detail es para --style report: el estilo pantalla tiene un solo marco, el del intervalo mostrado</translation>
+    </message>
 </context>
 <context>
     <name>FieldStepper</name>
@@ -379,6 +411,18 @@
     <message>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Detail of the Span Shown</source>
+        <translation>&amp;Detalle del intervalo mostrado</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>In&amp;forme</translation>
+    </message>
+    <message>
+        <source>Zoomed in, save, copy and print the whole span with the span shown in a second frame under it</source>
+        <translation>Con zoom, guardar, copiar e imprimir el intervalo completo, con el intervalo mostrado en un segundo marco debajo</translation>
     </message>
 </context>
 <context>
@@ -749,6 +793,11 @@
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
         <translation>tiempo (%1)</translation>
+    </message>
+    <message>
+        <source>time − %2 s (%1)</source>
+        <extracomment>The report figure&apos;s time axis, its ticks counted from a time far from 0; %1 is the unit (s, ms or µs), %2 that time in seconds: &quot;time − 5 s (µs)&quot;.</extracomment>
+        <translation>tiempo − %2 s (%1)</translation>
     </message>
 </context>
 <context>

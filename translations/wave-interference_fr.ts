@@ -239,6 +239,38 @@
         <source>Arguments:</source>
         <translation>Arguments&#xa0;:</translation>
     </message>
+    <message>
+        <source>In the report style, add under the figure a second one of the same curves from T0 to T1 seconds, within the span shown, with a bracket on the first one&apos;s time axis where it lies. In the window, show that span, as zooming does, with View &gt; Report &gt; Detail of the Span Shown on. The detail is at least 0.000001 s.</source>
+        <translation>Dans le style rapport, ajoute sous la figure une seconde figure des mêmes courbes de T0 à T1 secondes, dans la plage affichée, avec un crochet sur l’axe du temps de la première à l’endroit où elle se trouve. Dans la fenêtre, affiche cette plage, comme le fait le zoom, avec Affichage &gt; Rapport &gt; Détail de la plage affichée activé. Le détail dure au moins 0.000001 s.</translation>
+    </message>
+    <message>
+        <source>--detail is for a picture in the report style, not the sound</source>
+        <translation>--detail s’applique à une image en style rapport, pas au son</translation>
+    </message>
+    <message>
+        <source>In the window --detail is the span shown: give it without --from and --to</source>
+        <translation>Dans la fenêtre, --detail est la plage affichée : donnez-le sans --from ni --to</translation>
+    </message>
+    <message>
+        <source>Invalid value for --detail: %1 (two times in seconds from 0 to 10, such as 0.5:0.52)</source>
+        <translation>Valeur non valide pour --detail : %1 (deux instants en secondes de 0 à 10, par exemple 0.5:0.52)</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s ends before it begins: its second time must be after its first</source>
+        <translation>Le détail de %1 à %2 s finit avant de commencer : son second instant doit venir après le premier</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is narrower than 0.000001 s</source>
+        <translation>Le détail de %1 à %2 s est plus court que 0.000001 s</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is not within the span shown, from %3 to %4 s</source>
+        <translation>Le détail de %1 à %2 s n’est pas dans la plage affichée, de %3 à %4 s</translation>
+    </message>
+    <message>
+        <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
+        <translation>--detail s’applique à --style report : le style écran n’a qu’un cadre, celui de la plage affichée</translation>
+    </message>
 </context>
 <context>
     <name>FieldStepper</name>
@@ -379,6 +411,18 @@
     <message>
         <source>About %1</source>
         <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>&amp;Detail of the Span Shown</source>
+        <translation>&amp;Détail de la plage affichée</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>Ra&amp;pport</translation>
+    </message>
+    <message>
+        <source>Zoomed in, save, copy and print the whole span with the span shown in a second frame under it</source>
+        <translation>En zoom, enregistrer, copier et imprimer toute la plage, avec la plage affichée dans un second cadre en dessous</translation>
     </message>
 </context>
 <context>
@@ -749,6 +793,11 @@
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
         <translation>temps (%1)</translation>
+    </message>
+    <message>
+        <source>time − %2 s (%1)</source>
+        <extracomment>The report figure&apos;s time axis, its ticks counted from a time far from 0; %1 is the unit (s, ms or µs), %2 that time in seconds: &quot;time − 5 s (µs)&quot;.</extracomment>
+        <translation>temps − %2 s (%1)</translation>
     </message>
 </context>
 <context>

@@ -239,6 +239,38 @@
         <source>Arguments:</source>
         <translation>Argomenti:</translation>
     </message>
+    <message>
+        <source>In the report style, add under the figure a second one of the same curves from T0 to T1 seconds, within the span shown, with a bracket on the first one&apos;s time axis where it lies. In the window, show that span, as zooming does, with View &gt; Report &gt; Detail of the Span Shown on. The detail is at least 0.000001 s.</source>
+        <translation>Nello stile relazione, aggiunge sotto la figura una seconda con le stesse curve da T0 a T1 secondi, entro l’intervallo mostrato, con una parentesi sull’asse del tempo della prima dove si trova. Nella finestra, mostra quell’intervallo, come fa lo zoom, con Visualizza &gt; Relazione &gt; Dettaglio dell’intervallo mostrato attivo. Il dettaglio dura almeno 0.000001 s.</translation>
+    </message>
+    <message>
+        <source>--detail is for a picture in the report style, not the sound</source>
+        <translation>--detail vale per un’immagine nello stile relazione, non per il suono</translation>
+    </message>
+    <message>
+        <source>In the window --detail is the span shown: give it without --from and --to</source>
+        <translation>Nella finestra --detail è l’intervallo mostrato: indicalo senza --from e --to</translation>
+    </message>
+    <message>
+        <source>Invalid value for --detail: %1 (two times in seconds from 0 to 10, such as 0.5:0.52)</source>
+        <translation>Valore non valido per --detail: %1 (due tempi in secondi da 0 a 10, come 0.5:0.52)</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s ends before it begins: its second time must be after its first</source>
+        <translation>Il dettaglio da %1 a %2 s finisce prima di cominciare: il suo secondo tempo deve venire dopo il primo</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is narrower than 0.000001 s</source>
+        <translation>Il dettaglio da %1 a %2 s è più breve di 0.000001 s</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is not within the span shown, from %3 to %4 s</source>
+        <translation>Il dettaglio da %1 a %2 s non è entro l’intervallo mostrato, da %3 a %4 s</translation>
+    </message>
+    <message>
+        <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
+        <translation>--detail vale per --style report: lo stile schermo ha un solo riquadro, quello dell’intervallo mostrato</translation>
+    </message>
 </context>
 <context>
     <name>FieldStepper</name>
@@ -379,6 +411,18 @@
     <message>
         <source>About %1</source>
         <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>&amp;Detail of the Span Shown</source>
+        <translation>&amp;Dettaglio dell’intervallo mostrato</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>Rela&amp;zione</translation>
+    </message>
+    <message>
+        <source>Zoomed in, save, copy and print the whole span with the span shown in a second frame under it</source>
+        <translation>Con lo zoom, salva, copia e stampa l’intervallo completo, con l’intervallo mostrato in un secondo riquadro sotto</translation>
     </message>
 </context>
 <context>
@@ -749,6 +793,11 @@
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
         <translation>tempo (%1)</translation>
+    </message>
+    <message>
+        <source>time − %2 s (%1)</source>
+        <extracomment>The report figure&apos;s time axis, its ticks counted from a time far from 0; %1 is the unit (s, ms or µs), %2 that time in seconds: &quot;time − 5 s (µs)&quot;.</extracomment>
+        <translation>tempo − %2 s (%1)</translation>
     </message>
 </context>
 <context>

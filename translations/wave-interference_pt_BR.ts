@@ -239,6 +239,38 @@
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
     </message>
+    <message>
+        <source>In the report style, add under the figure a second one of the same curves from T0 to T1 seconds, within the span shown, with a bracket on the first one&apos;s time axis where it lies. In the window, show that span, as zooming does, with View &gt; Report &gt; Detail of the Span Shown on. The detail is at least 0.000001 s.</source>
+        <translation>No estilo relatório, acrescenta sob a figura uma segunda com as mesmas curvas de T0 a T1 segundos, dentro do intervalo exibido, com um colchete no eixo do tempo da primeira onde ela fica. Na janela, mostra esse intervalo, como faz o zoom, com Exibir &gt; Relatório &gt; Detalhe do intervalo exibido ativado. O detalhe dura pelo menos 0.000001 s.</translation>
+    </message>
+    <message>
+        <source>--detail is for a picture in the report style, not the sound</source>
+        <translation>--detail é para uma imagem no estilo relatório, não para o som</translation>
+    </message>
+    <message>
+        <source>In the window --detail is the span shown: give it without --from and --to</source>
+        <translation>Na janela --detail é o intervalo exibido: informe-o sem --from e --to</translation>
+    </message>
+    <message>
+        <source>Invalid value for --detail: %1 (two times in seconds from 0 to 10, such as 0.5:0.52)</source>
+        <translation>Valor inválido para --detail: %1 (dois tempos em segundos de 0 a 10, como 0.5:0.52)</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s ends before it begins: its second time must be after its first</source>
+        <translation>O detalhe de %1 a %2 s termina antes de começar: seu segundo tempo deve ser posterior ao primeiro</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is narrower than 0.000001 s</source>
+        <translation>O detalhe de %1 a %2 s é mais curto que 0.000001 s</translation>
+    </message>
+    <message>
+        <source>The detail from %1 to %2 s is not within the span shown, from %3 to %4 s</source>
+        <translation>O detalhe de %1 a %2 s não está dentro do intervalo exibido, de %3 a %4 s</translation>
+    </message>
+    <message>
+        <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
+        <translation>--detail é para --style report: o estilo tela tem um só quadro, o do intervalo exibido</translation>
+    </message>
 </context>
 <context>
     <name>FieldStepper</name>
@@ -379,6 +411,18 @@
     <message>
         <source>About %1</source>
         <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>&amp;Detail of the Span Shown</source>
+        <translation>&amp;Detalhe do intervalo exibido</translation>
+    </message>
+    <message>
+        <source>Re&amp;port</source>
+        <translation>R&amp;elatório</translation>
+    </message>
+    <message>
+        <source>Zoomed in, save, copy and print the whole span with the span shown in a second frame under it</source>
+        <translation>Com zoom, salvar, copiar e imprimir o intervalo completo, com o intervalo exibido em um segundo quadro abaixo</translation>
     </message>
 </context>
 <context>
@@ -749,6 +793,11 @@
         <source>time (%1)</source>
         <extracomment>The report figure&apos;s time axis; %1 is the unit: s, ms or µs.</extracomment>
         <translation>tempo (%1)</translation>
+    </message>
+    <message>
+        <source>time − %2 s (%1)</source>
+        <extracomment>The report figure&apos;s time axis, its ticks counted from a time far from 0; %1 is the unit (s, ms or µs), %2 that time in seconds: &quot;time − 5 s (µs)&quot;.</extracomment>
+        <translation>tempo − %2 s (%1)</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,11 @@ QSizeF size(ExportStyle style)
 }
 
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, ExportStyle style,
-          const PictureLayers &layers, const TimeSpan &span)
+          const PictureLayers &layers, const TimeSpan &span, const std::optional<TimeSpan> &detail)
 {
     if (style == ExportStyle::Report) {
         ReportRenderer::render(painter, picture, target,
-                               ReportLayers::options(picture, layers, span));
+                               ReportLayers::options(picture, layers, span, detail));
         return;
     }
     const QSizeF logical = size(style);
@@ -41,13 +41,18 @@ void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, E
 }
 
 QImage image(const DisplayList &picture, ExportStyle style, qreal ratio,
-             const PictureLayers &layers, const TimeSpan &span)
+             const PictureLayers &layers, const TimeSpan &span,
+             const std::optional<TimeSpan> &detail)
 {
     const QSizeF logical = size(style);
     QImage image((logical * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
+    // As the report's own image is: paper under the edge pixels a
+    // fractional ratio leaves partly outside the figure.
+    if (style == ExportStyle::Report)
+        image.fill(Qt::white);
     QPainter painter(&image);
-    draw(painter, picture, QRectF(QPointF(), logical), style, layers, span);
+    draw(painter, picture, QRectF(QPointF(), logical), style, layers, span, detail);
     return image;
 }
 

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <optional>
+
 class DisplayList;
 class QIODevice;
 class QPainter;
@@ -20,13 +22,16 @@ QSizeF size(ExportStyle style);
 // Draws the picture in the style so that it fills `target`, in the painter's
 // coordinates: the screen style by the plot area's renderer, scaled, with the
 // layers the picture is shown with; the report style by the report renderer.
-// The screen style over the span asked for.
+// Over the span asked for; the report style with the detail under it, where
+// one is given.
 void draw(QPainter &painter, const DisplayList &picture, const QRectF &target, ExportStyle style,
-          const PictureLayers &layers = {}, const TimeSpan &span = {});
+          const PictureLayers &layers = {}, const TimeSpan &span = {},
+          const std::optional<TimeSpan> &detail = std::nullopt);
 
 // The figure at its own size on an image of `ratio` device pixels per pixel.
 QImage image(const DisplayList &picture, ExportStyle style, qreal ratio,
-             const PictureLayers &layers = {}, const TimeSpan &span = {});
+             const PictureLayers &layers = {}, const TimeSpan &span = {},
+             const std::optional<TimeSpan> &detail = std::nullopt);
 
 // A PNG, SVG or CSV file of the figure. In the screen style these are the
 // exporters' own files, byte for byte what the command line writes.

@@ -29,7 +29,8 @@ MainWindow::MainWindow(QWidget *parent)
       m_status(new StatusBar(this)), m_quit(new QAction(tr("&Quit"), this)),
       m_about(new QAction(tr("&About"), this)), m_styles(new QActionGroup(this)),
       m_screenStyle(new QAction(tr("&Screen Style"), m_styles)),
-      m_reportStyle(new QAction(tr("&Report Style"), m_styles))
+      m_reportStyle(new QAction(tr("&Report Style"), m_styles)),
+      m_detail(new QAction(tr("&Detail of the Span Shown"), this))
 {
     setWindowTitle(Form1::tr(Form1::Caption));
     setWindowIcon(m_form->windowIcon());
@@ -86,7 +87,19 @@ MainWindow::MainWindow(QWidget *parent)
     connect(&m_document, &WaveDocument::styleChanged, this, [this] {
         (m_document.style() == ExportStyle::Report ? m_reportStyle : m_screenStyle)
             ->setChecked(true);
+        m_detail->setEnabled(m_document.style() == ExportStyle::Report);
     });
+    QMenu *report = m_view->addMenu(tr("Re&port"));
+    report->setToolTipsVisible(true);
+    m_detail->setCheckable(true);
+    m_detail->setEnabled(false);
+    m_detail->setStatusTip(
+        tr("Zoomed in, save, copy and print the whole span with the span shown in a second frame "
+           "under it"));
+    report->addAction(m_detail);
+    connect(m_detail, &QAction::toggled, &m_document, &WaveDocument::setDetailShown);
+    connect(&m_document, &WaveDocument::detailShownChanged, this,
+            [this] { m_detail->setChecked(m_document.detailShown()); });
 
     m_help = menuBar()->addMenu(tr("&Help"));
     m_about->setStatusTip(tr("The program's version and licence"));

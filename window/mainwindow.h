@@ -45,6 +45,8 @@ public:
     QAction *aboutAction() const { return m_about; }
     QAction *screenStyleAction() const { return m_screenStyle; }
     QAction *reportStyleAction() const { return m_reportStyle; }
+    // View ▸ Report ▸ Detail of the Span Shown, enabled in the report style.
+    QAction *detailAction() const { return m_detail; }
     // View ▸ True Curve, Envelope and the markers, and their status.
     MeasuringView *measuring() const { return m_measuring; }
     // View ▸ Zoom In, Zoom Out and Whole Span, and the plot area's zooming.
@@ -78,6 +80,7 @@ private:
     QActionGroup *m_styles;
     QAction *m_screenStyle;
     QAction *m_reportStyle;
+    QAction *m_detail;
     MeasuringView *m_measuring = nullptr;
     ZoomTool *m_zoom = nullptr;
     SpanView *m_spanView = nullptr;

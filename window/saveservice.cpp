@@ -126,7 +126,7 @@ bool SaveService::saveFile(const QString &path, const SafeFile::Writer &writer,
     return true;
 }
 
-ExportPicture SaveService::exportPicture(const DisplayList &picture) const
+ExportPicture SaveService::exportPicture(const DisplayList &picture, bool report) const
 {
     // The report's page is the command line's default, so that the window's
     // PDF and --export's are the same page.
@@ -137,7 +137,8 @@ ExportPicture SaveService::exportPicture(const DisplayList &picture) const
             ReportRenderer::DefaultSize,
             defaultReportPage(),
             std::nullopt,
-            m_document.span()};
+            report ? m_document.reportSpan() : m_document.span(),
+            report ? m_document.reportDetail() : std::nullopt};
 }
 
 namespace {
@@ -206,8 +207,9 @@ void SaveService::save(const QString &path, ExportFormat format)
 {
     // The writer's own copy, whatever the document does meanwhile.
     const DisplayList shown = m_document.picture();
-    const ExportPicture picture = exportPicture(shown);
     const ExportStyle style = m_document.style();
+    const ExportPicture picture =
+        exportPicture(shown, format != ExportFormat::Csv && style == ExportStyle::Report);
     saveFile(
         path, [&](QIODevice &device) { return Figure::write(format, style, picture, device); },
         format == ExportFormat::Csv ? Reopenable::No : Reopenable::Yes);
@@ -216,7 +218,7 @@ void SaveService::save(const QString &path, ExportFormat format)
 void SaveService::savePdf(const QString &path, ExportStyle style)
 {
     const DisplayList shown = m_document.picture();
-    const ExportPicture picture = exportPicture(shown);
+    const ExportPicture picture = exportPicture(shown, style == ExportStyle::Report);
     saveFile(path, [&](QIODevice &device) { return PdfWriter::write(style, picture, device); });
 }
 
@@ -243,13 +245,15 @@ void SaveService::startCopy()
     DisplayList picture = m_document.picture();
     const PictureLayers layers = m_document.layers();
     const TimeSpan span = m_document.span();
+    const TimeSpan reportSpan = m_document.reportSpan();
+    const std::optional<TimeSpan> detail = m_document.reportDetail();
     const ExportStyle style = m_document.style();
     const qreal ratio = m_plot->devicePixelRatioF();
     QImage *drawn = &m_copying->drawn;
     m_copying->thread.reset(QThread::create([=, picture = std::move(picture)] {
         *drawn = style == ExportStyle::Screen
                      ? PictureRenderer::image(picture, FormLayout::plotSize(), ratio, layers, span)
-                     : Figure::image(picture, style, ratio, layers, span);
+                     : Figure::image(picture, style, ratio, layers, reportSpan, detail);
     }));
     connect(m_copying->thread.get(), &QThread::finished, this, [this] {
         m_copying->thread->wait();
@@ -288,10 +292,11 @@ Printing::PagePainter SaveService::pagePainter() const
     // Paper is white: a page is the figure for a report whatever the window
     // saves and copies in.
     return [picture = m_document.picture(), layers = m_document.layers(),
-            span = m_document.span()](QPainter &painter, const QRectF &area) {
+            span = m_document.reportSpan(),
+            detail = m_document.reportDetail()](QPainter &painter, const QRectF &area) {
         constexpr ExportStyle style = ExportStyle::Report;
         Figure::draw(painter, picture, PdfWriter::fitted(Figure::size(style), area), style, layers,
-                     span);
+                     span, detail);
     };
 }
 
@@ -336,7 +341,7 @@ void SaveService::finishPrinting(const Printing::Outcome &outcome)
         break;
     case Kind::ToFile: {
         const DisplayList shown = m_document.picture();
-        const ExportPicture picture = exportPicture(shown);
+        const ExportPicture picture = exportPicture(shown, true);
         const PdfWriter::Page page{outcome.layout, outcome.resolution, true};
         saveFile(outcome.file, [&](QIODevice &device) {
             return PdfWriter::write(ExportStyle::Report, picture, device, page);

@@ -114,7 +114,8 @@ private:
     struct Copying;
     void savePdf(const QString &path, ExportStyle style);
     void save(const QString &path, ExportFormat format);
-    ExportPicture exportPicture(const DisplayList &picture) const;
+    // For a report figure, with the document's detail where it has one.
+    ExportPicture exportPicture(const DisplayList &picture, bool report) const;
     Printing::Module *printingModule();
     Printing::PagePainter pagePainter() const;
     void finishPrinting(const Printing::Outcome &outcome);

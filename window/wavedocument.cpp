@@ -45,6 +45,19 @@ void WaveDocument::setStyle(ExportStyle style)
         emit styleChanged();
 }
 
+void WaveDocument::setDetailShown(bool shown)
+{
+    if (std::exchange(m_detailShown, shown) != shown)
+        emit detailShownChanged();
+}
+
+std::optional<TimeSpan> WaveDocument::reportDetail() const
+{
+    if (m_detailShown && m_style == ExportStyle::Report && !m_span.isWhole())
+        return m_span;
+    return std::nullopt;
+}
+
 void WaveDocument::setPlaying(const QString &sentence)
 {
     if (std::exchange(m_playing, sentence) != sentence)

@@ -48,6 +48,17 @@ public:
     ExportStyle style() const { return m_style; }
     void setStyle(ExportStyle style);
 
+    // Whether a report figure shows the whole span with the span shown as
+    // its detail: off at start.
+    bool detailShown() const { return m_detailShown; }
+    void setDetailShown(bool shown);
+    // The report figure's detail: the span shown, when the detail is on in
+    // the report style and the span is not the whole.
+    std::optional<TimeSpan> reportDetail() const;
+    // The time the report figure's first frame shows: the whole with a
+    // detail, else the span shown.
+    TimeSpan reportSpan() const { return reportDetail() ? TimeSpan() : m_span; }
+
     // While a sound plays: the time heard, in the plot's seconds, and the
     // sentence that says what it is.
     const std::optional<double> &playhead() const { return m_playhead; }
@@ -61,6 +72,7 @@ signals:
     void layersChanged();
     void spanChanged();
     void styleChanged();
+    void detailShownChanged();
     void playingChanged();
     void playheadChanged();
 
@@ -69,6 +81,7 @@ private:
     PictureLayers m_layers;
     TimeSpan m_span;
     ExportStyle m_style = ExportStyle::Screen;
+    bool m_detailShown = false;
     std::optional<double> m_playhead;
     QString m_playing;
 };
