@@ -255,7 +255,7 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
             setup.texts[i] = m_options.texts[i].value_or(setup.texts[i]);
         for (std::size_t i = 0; i < setup.waves.size(); ++i)
             setup.waves[i] = m_options.waves[i].value_or(setup.waves[i]);
-        SetupPicture::setViews(setup, m_options.layers, m_options.style);
+        SetupPicture::setViews(setup, m_options.layers, m_options.style, m_options.span);
     }
     return result;
 }
@@ -321,6 +321,7 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
                 m_options.waves[i] = fromFile->waves[i];
         m_options.layers = SetupPicture::layersOf(*fromFile);
         m_options.style = SetupPicture::styleOf(*fromFile);
+        m_options.span = SetupPicture::spanOf(*fromFile);
         // Opened as a user opens it: the fields filled, then Plot.
         m_options.plot = true;
     }
@@ -347,8 +348,10 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         if (m_options.play)
             return fail(Translation::translate(
                 "CommandLine", "--from and --to are for a picture or its data, not the sound"));
-        std::array<double, 2> ends{TimeSpan::WholeStart, TimeSpan::WholeEnd};
-        std::array<QString, 2> texts{QStringLiteral("0"), QStringLiteral("10")};
+        // An end the options leave is the file's.
+        std::array<double, 2> ends{m_options.span.start(), m_options.span.end()};
+        std::array<QString, 2> texts{QString::number(ends[0], 'g', QLocale::FloatingPointShortest),
+                                     QString::number(ends[1], 'g', QLocale::FloatingPointShortest)};
         const std::array<const char *, 2> names{"from", "to"};
         for (std::size_t i = 0; i < ends.size(); ++i) {
             const QString name = QString::fromLatin1(names[i]);

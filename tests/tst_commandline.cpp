@@ -117,6 +117,8 @@ private slots:
     void qtGetsItsOwnArguments();
     void setupFileIsTheBase_data();
     void setupFileIsTheBase();
+    void setupFileGivesTheSpan_data();
+    void setupFileGivesTheSpan();
     void refusedSetupWritesNothing_data();
     void refusedSetupWritesNothing();
 
@@ -838,6 +840,48 @@ void TestCommandLine::setupFileIsTheBase()
     QCOMPARE(options.layers, SetupPicture::layersOf(setup));
     QCOMPARE(options.style, SetupPicture::styleOf(setup));
     QCOMPARE(options.plot, !file.isEmpty());
+}
+
+void TestCommandLine::setupFileGivesTheSpan_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+
+    QTest::newRow("the file's span") << QStringList{"--export", "a.png"} << 2.0 << 4.0;
+    QTest::newRow("--to after the file moves its end")
+        << QStringList{"--export", "a.svg", "--to", "3"} << 2.0 << 3.0;
+    QTest::newRow("--from and --to replace it")
+        << QStringList{"--from", "0", "--to", "10", "--export", "a.csv"} << 0.0 << 10.0;
+    QTest::newRow("--to before the file's start") << QStringList{"--to", "1"} << 0.0 << 0.0;
+}
+
+void TestCommandLine::setupFileGivesTheSpan()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QTemporaryDir dir;
+    Setup zoomed;
+    zoomed.from = 2;
+    zoomed.to = 4;
+    const QString file = saved(dir, "zoomed.wave", SetupFile::write(zoomed));
+    QVERIFY(!file.isEmpty());
+
+    CommandLine commandLine;
+    const CommandLine::Result result =
+        commandLine.parse(QStringList{"wave-interference", file} + arguments);
+    if (to == 0.0) {
+        QCOMPARE(result, CommandLine::Result::Error);
+        QCOMPARE(commandLine.errorText(), QStringLiteral("The span from 2 to 1 s ends before it "
+                                                         "begins: --to must be after --from"));
+        return;
+    }
+    QCOMPARE(result, CommandLine::Result::Run);
+    QCOMPARE(commandLine.options().span, TimeSpan::between(from, to));
+    // What is exported carries the span it shows.
+    QCOMPARE(commandLine.options().setup.from, from);
+    QCOMPARE(commandLine.options().setup.to, to);
 }
 
 void TestCommandLine::refusedSetupWritesNothing_data()
