@@ -16,7 +16,6 @@
 #include "statusbar.h"
 #include "timespan.h"
 #include "wavedocument.h"
-#include "withoutsetup.h"
 #include "zoomtool.h"
 
 #include <QAction>
@@ -545,8 +544,8 @@ void TestZoom::commandLineSpanIsTheWindowsSpan()
     QFile a(saved);
     QFile b(exported);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    // The command line's carries its setup, which the window gives none of yet.
-    QVERIFY(a.readAll() == withoutSetup(b.readAll()).bytes);
+    // Both carry the same setup, the span among its views.
+    QVERIFY(a.readAll() == b.readAll());
 }
 
 void TestZoom::reportTicksInTheSpansUnit_data()

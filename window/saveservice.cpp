@@ -133,7 +133,7 @@ ExportPicture SaveService::exportPicture(const DisplayList &picture) const
             m_document.layers(),
             ReportRenderer::DefaultSize,
             defaultReportPage(),
-            std::nullopt,
+            m_document.pictureSetup(),
             m_document.span()};
 }
 
