@@ -7,6 +7,7 @@
 #include "picturebox.h"
 #include "plotmenu.h"
 #include "saveservice.h"
+#include "setupfiles.h"
 #include "soundcontrol.h"
 #include "spanview.h"
 #include "statusbar.h"
@@ -107,6 +108,8 @@ MainWindow::MainWindow(QWidget *parent)
         addAction(zoom);
     }
     m_sound = new SoundControl(this);
+    m_setupFiles = new SetupFiles(this);
+    connect(m_setupFiles, &SetupFiles::opened, this, &MainWindow::opened);
     // The form's own minimum, and the bars' heights, bound the window.
     resize(sizeHint());
 }
@@ -121,6 +124,11 @@ MainWindow::~MainWindow()
 void MainWindow::showStatus(const QString &message)
 {
     statusBar()->showMessage(message, 10'000);
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    return m_setupFiles->open(path);
 }
 
 QMenu *MainWindow::addMenu(const QString &title)
