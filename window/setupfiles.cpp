@@ -27,7 +27,7 @@
 
 SetupFiles::SetupFiles(MainWindow *window)
     : QObject(window), m_window(window), m_open(new QAction(tr("&Open…"), this)),
-      m_saveSetup(new QAction(tr("Save Set&up…"), this)),
+      m_saveSetup(new QAction(tr("Save Setup…"), this)),
       m_examples(new SetupExamples(*this, new QMenu(tr("&Examples"), window))),
       m_askForFile(&SetupFiles::showOpenDialog), m_folder(QDir::homePath())
 {
