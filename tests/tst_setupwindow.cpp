@@ -58,9 +58,8 @@ struct Shown
     QImage picture;
 };
 
-Shown shownIn(const MainWindow &window)
+Shown shownIn(MainWindow &w)
 {
-    MainWindow &w = const_cast<MainWindow &>(window);
     const Form1 &form = *w.form();
     return {{form.Text1->text(), form.Text2->text(), form.Text3->text(), form.Text4->text(),
              form.Text5->text()},
