@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QImage>
@@ -103,6 +104,7 @@ private slots:
     void figureCarriesWhatDrewIt();
     void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
+    void whatIsReadPastIsSaid();
     void droppedFileOpens();
     void examplesOpenAndPlot_data();
     void examplesOpenAndPlot();
@@ -311,6 +313,23 @@ void TestSetupWindow::unreadableFileChangesNothing()
     QCOMPARE(opened.count(), 0);
     QCOMPARE(m_window->statusBar()->currentMessage(), status);
     compareShown(shownIn(*m_window), before);
+}
+
+// A newer program's file opens as far as this one knows it, and says what
+// it left out.
+void TestSetupWindow::whatIsReadPastIsSaid()
+{
+    const QString path = m_dir.filePath("newer.wave");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("wave-interference setup 1\nfrequency1 = 3\ncolour = red\nend\n");
+    file.close();
+    QVERIFY(m_window->openFile(path));
+    QVERIFY(m_warnings.isEmpty());
+    QCOMPARE(m_window->form()->Text1->text(), QStringLiteral("3"));
+    QCOMPARE(m_window->statusBar()->currentMessage(),
+             "Opened " + QDir::toNativeSeparators(path) +
+                 ". newer.wave: line 3: colour is not known to this version and is ignored.");
 }
 
 // A file dragged from a file manager: taken and opened; a web address is

@@ -70,9 +70,13 @@ bool SetupFiles::open(const QString &path)
         return false;
     }
     apply(*read.setup);
+    // The notes are sentences of their own after the one that names the file.
     QString status = tr("Opened %1").arg(QDir::toNativeSeparators(path));
+    QStringList notes;
     for (const SetupNote &note : read.notes)
-        status += QLatin1Char(' ') + setupNoteText(name, note);
+        notes << setupNoteText(name, note);
+    if (!notes.isEmpty())
+        status += QStringLiteral(". ") + notes.join(QLatin1Char(' '));
     m_window->showStatus(status);
     emit opened(path);
     return true;
