@@ -264,7 +264,15 @@ CommandLine::Result CommandLine::parse(const QStringList &arguments)
             setup.texts[i] = m_options.texts[i].value_or(setup.texts[i]);
         for (std::size_t i = 0; i < setup.waves.size(); ++i)
             setup.waves[i] = m_options.waves[i].value_or(setup.waves[i]);
-        SetupPicture::setViews(setup, m_options.layers, m_options.style);
+        SetupPicture::setViews(setup, m_options.layers, m_options.style, m_options.span);
+        // A detail is kept as the window shows one: the span shown, under
+        // the whole ten seconds. (A detail of a span narrower than the ten
+        // seconds is kept as the detail of the whole.)
+        if (m_options.detail && !m_options.detail->isWhole()) {
+            setup.from = m_options.detail->start();
+            setup.to = m_options.detail->end();
+            setup.detail = true;
+        }
     }
     return result;
 }
@@ -292,6 +300,7 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
     // The file's values where no option gives one, wherever the options
     // stand.
     std::optional<Setup> fromFile;
+    bool fileDetail = false;
     if (!files.isEmpty()) {
         const SetupResult read = SetupFile::load(files[0]);
         for (const SetupNote &note : read.notes)
@@ -330,6 +339,8 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
                 m_options.waves[i] = fromFile->waves[i];
         m_options.layers = SetupPicture::layersOf(*fromFile);
         m_options.style = SetupPicture::styleOf(*fromFile);
+        m_options.span = SetupPicture::spanOf(*fromFile);
+        fileDetail = fromFile->detail;
         // Opened as a user opens it: the fields filled, then Plot.
         m_options.plot = true;
     }
@@ -352,6 +363,17 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
                                 .arg(QLatin1String(name)));
     const bool spanned =
         m_parser.isSet(QStringLiteral("from")) || m_parser.isSet(QStringLiteral("to"));
+    // A file's detail is its window's: the span it showed, under the whole
+    // ten seconds, in the report style. A span or a detail given here, or
+    // another style, is the user's instead.
+    const auto takeFileDetail = [&] {
+        if (fileDetail && !spanned && !m_parser.isSet(QStringLiteral("detail")) &&
+            !m_options.play && m_options.style == ExportStyle::Report &&
+            !m_options.span.isWhole()) {
+            m_options.detail = m_options.span;
+            m_options.span = TimeSpan();
+        }
+    };
     if (m_options.play && m_parser.isSet(QStringLiteral("detail")))
         return fail(Translation::translate(
             "CommandLine", "--detail is for a picture in the report style, not the sound"));
@@ -359,8 +381,10 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         if (m_options.play)
             return fail(Translation::translate(
                 "CommandLine", "--from and --to are for a picture or its data, not the sound"));
-        std::array<double, 2> ends{TimeSpan::WholeStart, TimeSpan::WholeEnd};
-        std::array<QString, 2> texts{QStringLiteral("0"), QStringLiteral("10")};
+        // An end the options leave is the file's.
+        std::array<double, 2> ends{m_options.span.start(), m_options.span.end()};
+        std::array<QString, 2> texts{QString::number(ends[0], 'g', QLocale::FloatingPointShortest),
+                                     QString::number(ends[1], 'g', QLocale::FloatingPointShortest)};
         const std::array<const char *, 2> names{"from", "to"};
         for (std::size_t i = 0; i < ends.size(); ++i) {
             const QString name = QString::fromLatin1(names[i]);
@@ -411,6 +435,7 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
                                 .arg(text));
             m_options.style = *style;
         }
+        takeFileDetail();
         if (m_options.detail) {
             if (m_options.style != ExportStyle::Report)
                 return fail(detailNeedsReport());
@@ -513,6 +538,7 @@ CommandLine::Result CommandLine::parseArguments(const QStringList &rawArguments)
         m_options.size = size->pixels;
         m_options.page = size->page;
     }
+    takeFileDetail();
     if (m_options.detail && m_options.style != ExportStyle::Report)
         return fail(detailNeedsReport());
     const QSize pixels = m_options.size.value_or(

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 
+// The setup reads spans without the plot's types; both must mean the same.
+static_assert(Setup::WholeFrom == TimeSpan::WholeStart && Setup::WholeTo == TimeSpan::WholeEnd &&
+              Setup::NarrowestSpan == TimeSpan::Narrowest);
+
 namespace SetupPicture {
 
 WaveSettings settingsOf(const Setup &setup)
@@ -31,8 +35,20 @@ ExportStyle styleOf(const Setup &setup)
     return setup.style == SetupStyle::Report ? ExportStyle::Report : ExportStyle::Screen;
 }
 
-void setViews(Setup &setup, const PictureLayers &layers, ExportStyle style)
+TimeSpan spanOf(const Setup &setup)
 {
+    return TimeSpan::between(setup.from, setup.to);
+}
+
+void setViews(Setup &setup, const PictureLayers &layers, ExportStyle style, const TimeSpan &span)
+{
+    if (span.isWhole()) {
+        setup.from = Setup::WholeFrom;
+        setup.to = Setup::WholeTo;
+    } else {
+        setup.from = span.start();
+        setup.to = span.end();
+    }
     setup.style = style == ExportStyle::Report ? SetupStyle::Report : SetupStyle::Screen;
     setup.trueCurve = layers.trueCurve;
     setup.envelope = layers.envelope;

@@ -31,6 +31,19 @@ struct Setup
     // The markers' times in seconds, where placed.
     std::optional<double> markerA;
     std::optional<double> markerB;
+    // The stretch of the plot's time shown, in seconds: the whole ten at start.
+    double from = WholeFrom;
+    double to = WholeTo;
+    // In the report style, the whole ten seconds with the span shown as a
+    // second frame under them.
+    bool detail = false;
+
+    static constexpr double WholeFrom = 0.0;
+    static constexpr double WholeTo = 10.0;
+    // The narrowest span the plot area shows.
+    static constexpr double NarrowestSpan = 1e-6;
+
+    bool wholeSpan() const { return from == WholeFrom && to == WholeTo; }
 
     bool operator==(const Setup &) const = default;
 };

@@ -19,6 +19,7 @@ struct SetupError
         BadValue,     // a value that is not one for its key (detail: the value)
         BadEscape,    // a backslash not followed by one of the escapes
         FieldTooLong, // a field's text longer than SetupFile::MaxFieldLength
+        BadSpan,      // `to` not after `from`, or too narrow (detail: "from to")
         NoSetup       // a figure that holds no setup of this program
     };
 

@@ -122,7 +122,7 @@ std::optional<bool> readOnOff(const QString &value)
     return std::nullopt;
 }
 
-QString number(double value)
+QString numberText(double value)
 {
     std::array<char, 32> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -195,9 +195,16 @@ QByteArray write(const Setup &setup)
     line("true-curve", onOff(setup.trueCurve));
     line("envelope", onOff(setup.envelope));
     if (setup.markerA)
-        line("marker-a", number(*setup.markerA));
+        line("marker-a", numberText(*setup.markerA));
     if (setup.markerB)
-        line("marker-b", number(*setup.markerB));
+        line("marker-b", numberText(*setup.markerB));
+    if (!setup.wholeSpan()) {
+        line("from", numberText(setup.from));
+        line("to", numberText(setup.to));
+    }
+    // Written only where it is on, so that a file without it reads as ever.
+    if (setup.detail)
+        line("detail", onOff(true));
     text += QLatin1String("end\n");
     return text.toUtf8();
 }
@@ -293,6 +300,11 @@ SetupResult read(QByteArrayView bytes)
             if (!on)
                 return bad();
             setup.waves[key == QLatin1String("wave1") ? 0 : 1] = *on;
+        } else if (key == QLatin1String("detail")) {
+            const auto on = readOnOff(*value);
+            if (!on)
+                return bad();
+            setup.detail = *on;
         } else if (key == QLatin1String("true-curve") || key == QLatin1String("envelope")) {
             const auto on = readOnOff(*value);
             if (!on)
@@ -310,6 +322,11 @@ SetupResult read(QByteArrayView bytes)
             if (!time)
                 return bad();
             (key == QLatin1String("marker-a") ? setup.markerA : setup.markerB) = *time;
+        } else if (key == QLatin1String("from") || key == QLatin1String("to")) {
+            const auto time = readNumber(*value);
+            if (!time || *time < Setup::WholeFrom || *time > Setup::WholeTo)
+                return bad();
+            (key == QLatin1String("from") ? setup.from : setup.to) = *time;
         } else {
             result.notes << SetupNote{SetupNote::Kind::UnknownKey, lineNumber, key, {}};
         }
@@ -319,6 +336,10 @@ SetupResult read(QByteArrayView bytes)
         cut.notes = result.notes;
         return cut;
     }
+    // A microsecond written as such is one, whatever the doubles' rounding.
+    if (!(setup.to > setup.from) || setup.to - setup.from < Setup::NarrowestSpan * (1 - 1e-9))
+        return refused(Reason::BadSpan, 0, {},
+                       numberText(setup.from) + QLatin1Char(' ') + numberText(setup.to));
     result.setup = setup;
     return result;
 }

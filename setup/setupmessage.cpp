@@ -3,6 +3,8 @@
 #include "setupfile.h"
 #include "translation.h"
 
+#include <QStringList>
+
 // Every argument in one arg() call, so that a file name with a %2 in it is
 // not taken for a place to fill.
 QString setupMessage(const QString &fileName, const SetupError &error)
@@ -55,6 +57,13 @@ QString setupMessage(const QString &fileName, const SetupError &error)
         return Translation::translate("SetupMessage",
                                       "%1: line %2: the text of %3 is over %4 characters long.")
             .arg(fileName, line, error.key, QString::number(SetupFile::MaxFieldLength));
+    case Reason::BadSpan: {
+        const QStringList ends = error.detail.split(QLatin1Char(' '));
+        return Translation::translate("SetupMessage",
+                                      "%1: the span from %2 to %3 s cannot be shown: it must end "
+                                      "after it begins and be at least 0.000001 s wide.")
+            .arg(fileName, ends.value(0), ends.value(1));
+    }
     case Reason::NoSetup:
         break;
     }

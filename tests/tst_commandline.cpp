@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <array>
+#include <optional>
 #include <fcntl.h>
 #include <pty.h>
 #include <sys/ioctl.h>
@@ -91,6 +92,9 @@ Run runOnTerminal(const QStringList &arguments, const QString &folder, QByteArra
 
 } // namespace
 
+Q_DECLARE_METATYPE(TimeSpan)
+Q_DECLARE_METATYPE(std::optional<TimeSpan>)
+
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -117,6 +121,10 @@ private slots:
     void qtGetsItsOwnArguments();
     void setupFileIsTheBase_data();
     void setupFileIsTheBase();
+    void setupFileGivesTheSpan_data();
+    void setupFileGivesTheSpan();
+    void setupFileGivesItsDetail_data();
+    void setupFileGivesItsDetail();
     void refusedSetupWritesNothing_data();
     void refusedSetupWritesNothing();
 
@@ -900,6 +908,101 @@ void TestCommandLine::setupFileIsTheBase()
     QCOMPARE(options.layers, SetupPicture::layersOf(setup));
     QCOMPARE(options.style, SetupPicture::styleOf(setup));
     QCOMPARE(options.plot, !file.isEmpty());
+}
+
+void TestCommandLine::setupFileGivesTheSpan_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+
+    QTest::newRow("the file's span") << QStringList{"--export", "a.png"} << 2.0 << 4.0;
+    QTest::newRow("--to after the file moves its end")
+        << QStringList{"--export", "a.svg", "--to", "3"} << 2.0 << 3.0;
+    QTest::newRow("--from and --to replace it")
+        << QStringList{"--from", "0", "--to", "10", "--export", "a.csv"} << 0.0 << 10.0;
+    QTest::newRow("--to before the file's start") << QStringList{"--to", "1"} << 0.0 << 0.0;
+}
+
+void TestCommandLine::setupFileGivesTheSpan()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QTemporaryDir dir;
+    Setup zoomed;
+    zoomed.from = 2;
+    zoomed.to = 4;
+    const QString file = saved(dir, "zoomed.wave", SetupFile::write(zoomed));
+    QVERIFY(!file.isEmpty());
+
+    CommandLine commandLine;
+    const CommandLine::Result result =
+        commandLine.parse(QStringList{"wave-interference", file} + arguments);
+    if (to == 0.0) {
+        QCOMPARE(result, CommandLine::Result::Error);
+        QCOMPARE(commandLine.errorText(), QStringLiteral("The span from 2 to 1 s ends before it "
+                                                         "begins: --to must be after --from"));
+        return;
+    }
+    QCOMPARE(result, CommandLine::Result::Run);
+    QCOMPARE(commandLine.options().span, TimeSpan::between(from, to));
+    // What is exported carries the span it shows.
+    QCOMPARE(commandLine.options().setup.from, from);
+    QCOMPARE(commandLine.options().setup.to, to);
+}
+
+void TestCommandLine::setupFileGivesItsDetail_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TimeSpan>("span");
+    QTest::addColumn<std::optional<TimeSpan>>("detail");
+
+    const TimeSpan whole;
+    const TimeSpan shown = TimeSpan::between(2, 4);
+    QTest::newRow("exported: the whole, the span below")
+        << QStringList{"--export", "a.png"} << whole << std::optional(shown);
+    QTest::newRow("in the window: the span shown, the detail on")
+        << QStringList{} << shown << std::optional(shown);
+    QTest::newRow("the screen style has none")
+        << QStringList{"--style", "screen", "--export", "a.png"} << shown
+        << std::optional<TimeSpan>();
+    QTest::newRow("--from after the file is a span of the user's")
+        << QStringList{"--from", "3", "--export", "a.png"} << TimeSpan::between(3, 4)
+        << std::optional<TimeSpan>();
+    QTest::newRow("--detail after the file replaces it")
+        << QStringList{"--detail", "2.5:3", "--export", "a.pdf"} << shown
+        << std::optional(TimeSpan::between(2.5, 3));
+}
+
+// A figure saved with View ▸ Report ▸ Detail of the Span Shown exports and
+// opens as the window showed it.
+void TestCommandLine::setupFileGivesItsDetail()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(TimeSpan, span);
+    QFETCH(std::optional<TimeSpan>, detail);
+    QTemporaryDir dir;
+    Setup report;
+    report.style = SetupStyle::Report;
+    report.from = 2;
+    report.to = 4;
+    report.detail = true;
+    const QString file = saved(dir, "detail.wave", SetupFile::write(report));
+    QVERIFY(!file.isEmpty());
+
+    CommandLine commandLine;
+    QCOMPARE(commandLine.parse(QStringList{"wave-interference", file} + arguments),
+             CommandLine::Result::Run);
+    QCOMPARE(commandLine.options().span, span);
+    QCOMPARE(commandLine.options().detail, detail);
+    // What is written carries the detail as the window keeps one.
+    const Setup &carried = commandLine.options().setup;
+    QCOMPARE(carried.detail, detail.has_value());
+    if (detail) {
+        QCOMPARE(carried.from, detail->start());
+        QCOMPARE(carried.to, detail->end());
+    }
 }
 
 void TestCommandLine::refusedSetupWritesNothing_data()

@@ -635,11 +635,10 @@ void TestExport::commandLineWritesTheWindowsBytes()
     const QByteArray saved = readAll(fromWindow);
     QVERIFY(!saved.isEmpty());
 
-    // The command line's file carries the setup it was made from, which is
-    // what the window shows; the window gives none yet. Without it, the
-    // bytes are the window's.
-    const WithoutSetup command =
-        withoutSetup(readAll(arguments.at(arguments.indexOf("--export") + 1)));
+    // Both carry the setup they were made from, which is what the window
+    // shows, and so the bytes are the same.
+    const QByteArray commandBytes = readAll(arguments.at(arguments.indexOf("--export") + 1));
+    const WithoutSetup command = withoutSetup(commandBytes);
     QCOMPARE(command.setup.has_value(), format != ExportFormat::Csv);
     if (command.setup) {
         const SetupResult carried = SetupFile::read(*command.setup);
@@ -651,7 +650,7 @@ void TestExport::commandLineWritesTheWindowsBytes()
         QCOMPARE(carried.setup->waves[0], m_form->Check1->isChecked());
         QCOMPARE(carried.setup->waves[1], m_form->Check2->isChecked());
     }
-    QVERIFY(saved == command.bytes);
+    QVERIFY(saved == commandBytes);
 }
 
 void TestExport::failedSaveIsReportedAndChangesNothing_data()

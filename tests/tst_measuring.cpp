@@ -524,10 +524,10 @@ void TestMeasuring::savedAndCopiedPicturesHaveTheLayers()
     QFile saved(png);
     QFile exported(dir.filePath("cli.png"));
     QVERIFY(saved.open(QIODevice::ReadOnly) && exported.open(QIODevice::ReadOnly));
-    // The command line's carries its setup, which the window gives none of yet.
-    const WithoutSetup command = withoutSetup(exported.readAll());
-    QVERIFY(command.setup);
-    QVERIFY(saved.readAll() == command.bytes);
+    // Both carry the same setup, the true curve among its views.
+    const QByteArray command = exported.readAll();
+    QVERIFY(withoutSetup(command).setup);
+    QVERIFY(saved.readAll() == command);
 
     QTest::mouseClick(m_form->Picture1, Qt::LeftButton, Qt::ShiftModifier, pointAt(4.0));
     QSignalSpy imageCopied(m_form->saveService(), &SaveService::copied);

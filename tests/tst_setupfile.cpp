@@ -35,13 +35,23 @@ Setup oddSetup(int which)
         s.texts[1] = QStringLiteral("line one\nline two\r\n\ttabbed");
         s.texts[2] = QString(QChar(0xD800)) + QChar(0x0001) + QChar(0x2028) + QChar(0xFEFF);
         break;
-    default:
+    case 3:
         s.waves = {false, true};
         s.style = SetupStyle::Report;
         s.trueCurve = true;
         s.envelope = true;
         s.markerA = 0.1;
         s.markerB = -1e-300;
+        break;
+    case 4:
+        s.from = 0.1 + 0.2;
+        s.to = 0.1 + 0.2 + 1e-6;
+        break;
+    case 5:
+        s.style = SetupStyle::Report;
+        s.from = 5;
+        s.to = 5.02;
+        s.detail = true;
         break;
     }
     return s;
@@ -73,6 +83,8 @@ void TestSetupFile::roundTrips_data()
     QTest::newRow("1e999, 2Hz, spaces at the ends, a backslash, an equals sign") << oddSetup(1);
     QTest::newRow("unicode, newlines, a lone surrogate and control characters") << oddSetup(2);
     QTest::newRow("every view on, markers") << oddSetup(3);
+    QTest::newRow("a microsecond's span at inexact ends") << oddSetup(4);
+    QTest::newRow("a report with the span as its detail") << oddSetup(5);
 }
 
 void TestSetupFile::roundTrips()
@@ -85,7 +97,8 @@ void TestSetupFile::roundTrips()
     QVERIFY(result.notes.isEmpty());
     // One line a key: nothing typed breaks the lines.
     QCOMPARE(text.count('\n'), 12 + int(!setup.description.isEmpty()) + int(bool(setup.markerA)) +
-                                   int(bool(setup.markerB)));
+                                   int(bool(setup.markerB)) + 2 * int(!setup.wholeSpan()) +
+                                   int(setup.detail));
     QCOMPARE(SetupFile::write(*result.setup), text);
 }
 
@@ -95,12 +108,14 @@ void TestSetupFile::readsWhatAPersonWrites()
     // a byte-order mark; keys not given keep the window's defaults.
     const SetupResult result = SetupFile::read(
         "\xEF\xBB\xBFwave-interference setup 1\r\n# beats\r\n\r\nfrequency2=1.1\r\n  "
-        "phase =   0  \r\nmarker-a = 2.5e0\r\nend\r\n\r\n");
+        "phase =   0  \r\nmarker-a = 2.5e0\r\nfrom = 5\r\nend\r\n\r\n");
     QVERIFY(result);
     Setup expected;
     expected.texts[2] = QStringLiteral("1.1");
     expected.texts[4] = QStringLiteral("0");
     expected.markerA = 2.5;
+    // The span's end not given is the plot's.
+    expected.from = 5;
     QCOMPARE(*result.setup, expected);
 }
 
@@ -142,6 +157,8 @@ void TestSetupFile::refusesBrokenFiles_data()
                                           << Reason::RepeatedKey << 3 << QStringLiteral("colour");
     QTest::newRow("a check box neither on nor off")
         << setupText("wave1 = yes\n") << Reason::BadValue << 2 << QStringLiteral("wave1");
+    QTest::newRow("a detail neither on nor off")
+        << setupText("detail = 1\n") << Reason::BadValue << 2 << QStringLiteral("detail");
     QTest::newRow("an unknown style")
         << setupText("style = print\n") << Reason::BadValue << 2 << QStringLiteral("style");
     QTest::newRow("a marker that is no number")
@@ -150,6 +167,18 @@ void TestSetupFile::refusesBrokenFiles_data()
         << setupText("marker-a = 1e999\n") << Reason::BadValue << 2 << QStringLiteral("marker-a");
     QTest::newRow("a marker at nan")
         << setupText("marker-a = nan\n") << Reason::BadValue << 2 << QStringLiteral("marker-a");
+    QTest::newRow("a span that is no number")
+        << setupText("from = 0.5 s\n") << Reason::BadValue << 2 << QStringLiteral("from");
+    QTest::newRow("a span past the plot's ten seconds")
+        << setupText("from = 9\nto = 10.5\n") << Reason::BadValue << 3 << QStringLiteral("to");
+    QTest::newRow("a span before the start")
+        << setupText("from = -1\n") << Reason::BadValue << 2 << QStringLiteral("from");
+    QTest::newRow("a span that ends before it begins")
+        << setupText("to = 2\nfrom = 3\n") << Reason::BadSpan << 0 << QString();
+    QTest::newRow("a span of nothing")
+        << setupText("from = 3\nto = 3\n") << Reason::BadSpan << 0 << QString();
+    QTest::newRow("a span under a microsecond")
+        << setupText("from = 3\nto = 3.0000009\n") << Reason::BadSpan << 0 << QString();
     QTest::newRow("a bad escape") << setupText("frequency1 = 1\\q\n") << Reason::BadEscape << 2
                                   << QStringLiteral("frequency1");
     QTest::newRow("a short \\u") << setupText("frequency1 = \\u12\n") << Reason::BadEscape << 2
@@ -257,6 +286,9 @@ void TestSetupFile::messagesNameTheFile()
     QCOMPARE(setupMessage(QStringLiteral("lab%2.wave"),
                           {Reason::RepeatedKey, 4, QStringLiteral("wave1"), {}}),
              QStringLiteral("lab%2.wave: line 4: wave1 is given twice."));
+    QCOMPARE(setupMessage(QStringLiteral("lab3.wave"), {Reason::BadSpan, 0, {}, "3 2"}),
+             QStringLiteral("lab3.wave: the span from 3 to 2 s cannot be shown: it must end after "
+                            "it begins and be at least 0.000001 s wide."));
     QCOMPARE(setupMessage(QStringLiteral("lab3.wave"), {Reason::Truncated, 0, {}, {}}),
              QStringLiteral("lab3.wave was cut short: its closing line \"end\" is missing."));
 }

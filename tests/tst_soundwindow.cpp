@@ -352,7 +352,9 @@ void TestSoundWindow::saveSound()
     QByteArray expected;
     QBuffer buffer(&expected);
     buffer.open(QIODevice::WriteOnly);
-    QVERIFY(WavWriter::write(Sound::of(*m_form->document().picture().values()), buffer));
+    // With the setup the picture was drawn from, as every file the window writes.
+    QVERIFY(WavWriter::write(Sound::of(*m_form->document().picture().values()), buffer,
+                             m_form->document().pictureSetup()));
     QVERIFY(file.readAll() == expected);
     QVERIFY(m_window->statusBar()->currentMessage().contains("beats.wav"));
     QCOMPARE(m_sound->statusText(),

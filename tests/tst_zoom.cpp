@@ -16,7 +16,6 @@
 #include "statusbar.h"
 #include "timespan.h"
 #include "wavedocument.h"
-#include "withoutsetup.h"
 #include "zoomtool.h"
 
 #include <QAction>
@@ -592,8 +591,8 @@ void TestZoom::commandLineSpanIsTheWindowsSpan()
     QFile a(saved);
     QFile b(exported);
     QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-    // The command line's carries its setup, which the window gives none of yet.
-    QVERIFY(a.readAll() == withoutSetup(b.readAll()).bytes);
+    // Both carry the same setup, the span among its views.
+    QVERIFY(a.readAll() == b.readAll());
 }
 
 void TestZoom::reportTicksInTheSpansUnit_data()
@@ -699,7 +698,7 @@ void TestZoom::reportDetailOfTheSpanShown()
         if (!program.waitForFinished(30000) || program.exitCode() != 0)
             return QByteArray();
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? withoutSetup(file.readAll()).bytes : QByteArray();
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
 
     const QByteArray whole = save(QStringLiteral("whole.png"));

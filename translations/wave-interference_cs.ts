@@ -871,6 +871,80 @@
     </message>
 </context>
 <context>
+    <name>SetupExamples</name>
+    <message>
+        <source>Constructive Interference</source>
+        <translation>Konstruktivní interference</translation>
+    </message>
+    <message>
+        <source>Destructive Interference</source>
+        <translation>Destruktivní interference</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Rázy</translation>
+    </message>
+    <message>
+        <source>Tuning Forks</source>
+        <translation>Ladičky</translation>
+    </message>
+    <message>
+        <source>Aliasing</source>
+        <translation>Aliasing</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFiles</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otevřít…</translation>
+    </message>
+    <message>
+        <source>Save Setup…</source>
+        <translation>Uložit nastavení…</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Příklady</translation>
+    </message>
+    <message>
+        <source>Open a setup file, or a figure this program saved, and plot it</source>
+        <translation>Otevřít soubor s nastavením nebo obrázek uložený tímto programem a vykreslit jej</translation>
+    </message>
+    <message>
+        <source>Save the values last plotted and the views as a setup file to open again</source>
+        <translation>Uložit naposledy vykreslené hodnoty a zobrazení jako soubor s nastavením k opětovnému otevření</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Otevřeno: %1</translation>
+    </message>
+    <message>
+        <source>Setups and figures of this program (*.wave *.png *.svg *.pdf *.wav)</source>
+        <translation>Nastavení a obrázky tohoto programu (*.wave *.png *.svg *.pdf *.wav)</translation>
+    </message>
+    <message>
+        <source>Setup files (*.wave)</source>
+        <translation>Soubory s nastavením (*.wave)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřít</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Uložit nastavení</translation>
+    </message>
+    <message>
+        <source>Setup file (*.wave)</source>
+        <translation>Soubor s nastavením (*.wave)</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
@@ -927,6 +1001,10 @@
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
         <translation>%1: řádek %2: %3 tato verze nezná, a proto se ignoruje.</translation>
+    </message>
+    <message>
+        <source>%1: the span from %2 to %3 s cannot be shown: it must end after it begins and be at least 0.000001 s wide.</source>
+        <translation>%1: úsek od %2 do %3 s nelze zobrazit: musí končit až po svém začátku a být široký nejméně 0.000001 s.</translation>
     </message>
 </context>
 <context>

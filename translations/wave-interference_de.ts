@@ -871,6 +871,80 @@
     </message>
 </context>
 <context>
+    <name>SetupExamples</name>
+    <message>
+        <source>Constructive Interference</source>
+        <translation>Konstruktive Interferenz</translation>
+    </message>
+    <message>
+        <source>Destructive Interference</source>
+        <translation>Destruktive Interferenz</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Schwebung</translation>
+    </message>
+    <message>
+        <source>Tuning Forks</source>
+        <translation>Stimmgabeln</translation>
+    </message>
+    <message>
+        <source>Aliasing</source>
+        <translation>Aliasing</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFiles</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Save Setup…</source>
+        <translation>Einstellungen speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>Bei&amp;spiele</translation>
+    </message>
+    <message>
+        <source>Open a setup file, or a figure this program saved, and plot it</source>
+        <translation>Eine Einstellungsdatei oder eine von diesem Programm gespeicherte Abbildung öffnen und zeichnen</translation>
+    </message>
+    <message>
+        <source>Save the values last plotted and the views as a setup file to open again</source>
+        <translation>Die zuletzt gezeichneten Werte und die Ansichten als Einstellungsdatei speichern, um sie wieder zu öffnen</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Setups and figures of this program (*.wave *.png *.svg *.pdf *.wav)</source>
+        <translation>Einstellungen und Abbildungen dieses Programms (*.wave *.png *.svg *.pdf *.wav)</translation>
+    </message>
+    <message>
+        <source>Setup files (*.wave)</source>
+        <translation>Einstellungsdateien (*.wave)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Setup file (*.wave)</source>
+        <translation>Einstellungsdatei (*.wave)</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
@@ -927,6 +1001,10 @@
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
         <translation>%1: Zeile %2: %3 ist dieser Version unbekannt und wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>%1: the span from %2 to %3 s cannot be shown: it must end after it begins and be at least 0.000001 s wide.</source>
+        <translation>%1: Die Zeitspanne von %2 bis %3 s kann nicht gezeigt werden: Sie muss enden, nachdem sie beginnt, und mindestens 0.000001 s breit sein.</translation>
     </message>
 </context>
 <context>

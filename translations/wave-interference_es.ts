@@ -871,6 +871,80 @@
     </message>
 </context>
 <context>
+    <name>SetupExamples</name>
+    <message>
+        <source>Constructive Interference</source>
+        <translation>Interferencia constructiva</translation>
+    </message>
+    <message>
+        <source>Destructive Interference</source>
+        <translation>Interferencia destructiva</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Pulsaciones</translation>
+    </message>
+    <message>
+        <source>Tuning Forks</source>
+        <translation>Diapasones</translation>
+    </message>
+    <message>
+        <source>Aliasing</source>
+        <translation>Aliasing</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFiles</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Save Setup…</source>
+        <translation>Guardar la configuración…</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <source>Open a setup file, or a figure this program saved, and plot it</source>
+        <translation>Abrir un archivo de configuración, o una figura guardada por este programa, y dibujarla</translation>
+    </message>
+    <message>
+        <source>Save the values last plotted and the views as a setup file to open again</source>
+        <translation>Guardar los últimos valores dibujados y las vistas en un archivo de configuración para volver a abrirlo</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Se abrió %1</translation>
+    </message>
+    <message>
+        <source>Setups and figures of this program (*.wave *.png *.svg *.pdf *.wav)</source>
+        <translation>Configuraciones y figuras de este programa (*.wave *.png *.svg *.pdf *.wav)</translation>
+    </message>
+    <message>
+        <source>Setup files (*.wave)</source>
+        <translation>Archivos de configuración (*.wave)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Guardar la configuración</translation>
+    </message>
+    <message>
+        <source>Setup file (*.wave)</source>
+        <translation>Archivo de configuración (*.wave)</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
@@ -927,6 +1001,10 @@
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
         <translation>%1: línea %2: esta versión no conoce %3; la línea se ignora.</translation>
+    </message>
+    <message>
+        <source>%1: the span from %2 to %3 s cannot be shown: it must end after it begins and be at least 0.000001 s wide.</source>
+        <translation>%1: el intervalo de %2 a %3 s no se puede mostrar: debe terminar después de empezar y durar al menos 0.000001 s.</translation>
     </message>
 </context>
 <context>

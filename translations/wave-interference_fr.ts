@@ -871,6 +871,80 @@
     </message>
 </context>
 <context>
+    <name>SetupExamples</name>
+    <message>
+        <source>Constructive Interference</source>
+        <translation>Interférence constructive</translation>
+    </message>
+    <message>
+        <source>Destructive Interference</source>
+        <translation>Interférence destructive</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Battements</translation>
+    </message>
+    <message>
+        <source>Tuning Forks</source>
+        <translation>Diapasons</translation>
+    </message>
+    <message>
+        <source>Aliasing</source>
+        <translation>Repliement de spectre</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFiles</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Save Setup…</source>
+        <translation>Enregistrer les réglages…</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Exemples</translation>
+    </message>
+    <message>
+        <source>Open a setup file, or a figure this program saved, and plot it</source>
+        <translation>Ouvrir un fichier de réglages, ou une figure enregistrée par ce programme, et la tracer</translation>
+    </message>
+    <message>
+        <source>Save the values last plotted and the views as a setup file to open again</source>
+        <translation>Enregistrer les dernières valeurs tracées et les vues dans un fichier de réglages à rouvrir</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 ouvert</translation>
+    </message>
+    <message>
+        <source>Setups and figures of this program (*.wave *.png *.svg *.pdf *.wav)</source>
+        <translation>Réglages et figures de ce programme (*.wave *.png *.svg *.pdf *.wav)</translation>
+    </message>
+    <message>
+        <source>Setup files (*.wave)</source>
+        <translation>Fichiers de réglages (*.wave)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Enregistrer les réglages</translation>
+    </message>
+    <message>
+        <source>Setup file (*.wave)</source>
+        <translation>Fichier de réglages (*.wave)</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
@@ -927,6 +1001,10 @@
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
         <translation>%1&#xa0;: ligne %2&#xa0;: %3 n’est pas connu de cette version et est ignoré.</translation>
+    </message>
+    <message>
+        <source>%1: the span from %2 to %3 s cannot be shown: it must end after it begins and be at least 0.000001 s wide.</source>
+        <translation>%1&#xa0;: la plage de %2 à %3 s ne peut pas être affichée&#xa0;: elle doit finir après avoir commencé et durer au moins 0.000001 s.</translation>
     </message>
 </context>
 <context>

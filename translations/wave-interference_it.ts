@@ -871,6 +871,80 @@
     </message>
 </context>
 <context>
+    <name>SetupExamples</name>
+    <message>
+        <source>Constructive Interference</source>
+        <translation>Interferenza costruttiva</translation>
+    </message>
+    <message>
+        <source>Destructive Interference</source>
+        <translation>Interferenza distruttiva</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Battimenti</translation>
+    </message>
+    <message>
+        <source>Tuning Forks</source>
+        <translation>Diapason</translation>
+    </message>
+    <message>
+        <source>Aliasing</source>
+        <translation>Aliasing</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFiles</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Apri…</translation>
+    </message>
+    <message>
+        <source>Save Setup…</source>
+        <translation>Salva le impostazioni…</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>Ese&amp;mpi</translation>
+    </message>
+    <message>
+        <source>Open a setup file, or a figure this program saved, and plot it</source>
+        <translation>Apri un file di impostazioni, o una figura salvata da questo programma, e disegnala</translation>
+    </message>
+    <message>
+        <source>Save the values last plotted and the views as a setup file to open again</source>
+        <translation>Salva gli ultimi valori disegnati e le viste in un file di impostazioni da riaprire</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>Aperto %1</translation>
+    </message>
+    <message>
+        <source>Setups and figures of this program (*.wave *.png *.svg *.pdf *.wav)</source>
+        <translation>Impostazioni e figure di questo programma (*.wave *.png *.svg *.pdf *.wav)</translation>
+    </message>
+    <message>
+        <source>Setup files (*.wave)</source>
+        <translation>File di impostazioni (*.wave)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Salva le impostazioni</translation>
+    </message>
+    <message>
+        <source>Setup file (*.wave)</source>
+        <translation>File di impostazioni (*.wave)</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
@@ -927,6 +1001,10 @@
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
         <translation>%1: riga %2: %3 non è noto a questa versione e viene ignorato.</translation>
+    </message>
+    <message>
+        <source>%1: the span from %2 to %3 s cannot be shown: it must end after it begins and be at least 0.000001 s wide.</source>
+        <translation>%1: l’intervallo da %2 a %3 s non si può mostrare: deve finire dopo il suo inizio ed essere largo almeno 0.000001 s.</translation>
     </message>
 </context>
 <context>

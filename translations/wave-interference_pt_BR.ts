@@ -871,6 +871,80 @@
     </message>
 </context>
 <context>
+    <name>SetupExamples</name>
+    <message>
+        <source>Constructive Interference</source>
+        <translation>Interferência construtiva</translation>
+    </message>
+    <message>
+        <source>Destructive Interference</source>
+        <translation>Interferência destrutiva</translation>
+    </message>
+    <message>
+        <source>Beats</source>
+        <translation>Batimentos</translation>
+    </message>
+    <message>
+        <source>Tuning Forks</source>
+        <translation>Diapasões</translation>
+    </message>
+    <message>
+        <source>Aliasing</source>
+        <translation>Aliasing</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFiles</name>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Save Setup…</source>
+        <translation>Salvar a configuração…</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Exemplos</translation>
+    </message>
+    <message>
+        <source>Open a setup file, or a figure this program saved, and plot it</source>
+        <translation>Abrir um arquivo de configuração, ou uma figura salva por este programa, e desenhá-la</translation>
+    </message>
+    <message>
+        <source>Save the values last plotted and the views as a setup file to open again</source>
+        <translation>Salvar os últimos valores desenhados e as vistas num arquivo de configuração para abrir de novo</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>%1 aberto</translation>
+    </message>
+    <message>
+        <source>Setups and figures of this program (*.wave *.png *.svg *.pdf *.wav)</source>
+        <translation>Configurações e figuras deste programa (*.wave *.png *.svg *.pdf *.wav)</translation>
+    </message>
+    <message>
+        <source>Setup files (*.wave)</source>
+        <translation>Arquivos de configuração (*.wave)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save Setup</source>
+        <translation>Salvar a configuração</translation>
+    </message>
+    <message>
+        <source>Setup file (*.wave)</source>
+        <translation>Arquivo de configuração (*.wave)</translation>
+    </message>
+</context>
+<context>
     <name>SetupMessage</name>
     <message>
         <source>%1 cannot be read (%2).</source>
@@ -927,6 +1001,10 @@
     <message>
         <source>%1: line %2: %3 is not known to this version and is ignored.</source>
         <translation>%1: linha %2: esta versão não conhece %3; a linha é ignorada.</translation>
+    </message>
+    <message>
+        <source>%1: the span from %2 to %3 s cannot be shown: it must end after it begins and be at least 0.000001 s wide.</source>
+        <translation>%1: o intervalo de %2 a %3 s não pode ser mostrado: ele deve terminar depois de começar e durar pelo menos 0.000001 s.</translation>
     </message>
 </context>
 <context>

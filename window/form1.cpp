@@ -267,6 +267,9 @@ void Form1::Command1_Click()
     } catch (const PlotError &error) {
         failure = plotMessage(error);
     }
+    m_document.plotPressed(
+        {Text1->text(), Text2->text(), Text3->text(), Text4->text(), Text5->text()},
+        {Check1->isChecked(), Check2->isChecked()}, surface.revision() != before);
     // What was drawn before a refusal shows, and is described, before the
     // message that explains it.
     if (surface.revision() != before) {

@@ -10,6 +10,7 @@
 #include "recentfiles.h"
 #include "recentmenu.h"
 #include "saveservice.h"
+#include "setupfiles.h"
 #include "soundcontrol.h"
 #include "spanview.h"
 #include "statusbar.h"
@@ -134,6 +135,10 @@ MainWindow::MainWindow(QWidget *parent)
     m_view->addSeparator();
     m_view->addAction(m_stepper->plotWhileSteppingAction());
     m_sound = new SoundControl(this);
+    m_setupFiles = new SetupFiles(this);
+    connect(m_setupFiles, &SetupFiles::opened, this, &MainWindow::opened);
+    connect(m_setupFiles, &SetupFiles::opened, this, &RecentFiles::add);
+    connect(m_recent, &RecentMenu::openRequested, this, &MainWindow::openFile);
     // The form's own minimum, and the bars' heights, bound the window.
     resize(sizeHint());
 }
@@ -148,6 +153,11 @@ MainWindow::~MainWindow()
 void MainWindow::showStatus(const QString &message)
 {
     statusBar()->showMessage(message, 10'000);
+}
+
+bool MainWindow::openFile(const QString &path)
+{
+    return m_setupFiles->open(path);
 }
 
 QMenu *MainWindow::addMenu(const QString &title)

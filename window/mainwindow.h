@@ -8,6 +8,7 @@ class FieldStepper;
 class Form1;
 class MeasuringView;
 class RecentMenu;
+class SetupFiles;
 class SoundControl;
 class SpanView;
 class StatusBar;
@@ -57,12 +58,22 @@ public:
     FieldStepper *stepper() const { return m_stepper; }
     // Sound ▸ Play, Stop and File ▸ Save Sound….
     SoundControl *sound() const { return m_sound; }
+    // File ▸ Open…, Save Setup… and Examples, and files dropped on the window.
+    SetupFiles *setupFiles() const { return m_setupFiles; }
+    // Opens a setup file, or a figure holding one, into the window: the
+    // fields, the views and a Plot. False, with a message, when it cannot
+    // be read; the window is then as it was.
+    bool openFile(const QString &path);
     StatusBar *status() const { return m_status; }
     // Shows a message in the status bar for a while.
     void showStatus(const QString &message);
 
     // What Help ▸ About says: the program, its version and its licence.
     static QString aboutText();
+
+signals:
+    // A file opened as a setup (not an example).
+    void opened(const QString &path);
 
 private:
     void about();
@@ -86,4 +97,5 @@ private:
     SpanView *m_spanView = nullptr;
     FieldStepper *m_stepper = nullptr;
     SoundControl *m_sound = nullptr;
+    SetupFiles *m_setupFiles = nullptr;
 };

@@ -136,7 +136,7 @@ ExportPicture SaveService::exportPicture(const DisplayList &picture, bool report
             m_document.layers(),
             ReportRenderer::DefaultSize,
             defaultReportPage(),
-            std::nullopt,
+            m_document.pictureSetup(),
             report ? m_document.reportSpan() : m_document.span(),
             report ? m_document.reportDetail() : std::nullopt};
 }

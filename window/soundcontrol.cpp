@@ -172,7 +172,9 @@ void SoundControl::saveSound()
     if (choice.path.isEmpty())
         return;
     const bool saved = picture->saveFile(
-        choice.path, [&sound](QIODevice &device) { return WavWriter::write(sound, device); });
+        choice.path, [&sound, setup = m_document.pictureSetup()](QIODevice &device) {
+            return WavWriter::write(sound, device, setup);
+        });
     if (saved && !note.isEmpty())
         say(note);
 }

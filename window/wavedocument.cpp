@@ -1,6 +1,7 @@
 #include "wavedocument.h"
 
 #include "formlayout.h"
+#include "setuppicture.h"
 
 #include <utility>
 
@@ -11,6 +12,49 @@ WaveDocument::WaveDocument(QObject *parent)
 void WaveDocument::pictureDrawn()
 {
     emit pictureChanged();
+}
+
+namespace {
+
+void record(Setup &setup, const std::array<QString, 5> &texts, const std::array<bool, 2> &waves)
+{
+    if (setup.texts != texts || setup.waves != waves)
+        setup.description.clear();
+    setup.texts = texts;
+    setup.waves = waves;
+}
+
+} // namespace
+
+void WaveDocument::plotPressed(const std::array<QString, 5> &texts,
+                               const std::array<bool, 2> &waves, bool drew)
+{
+    record(m_pressed, texts, waves);
+    if (drew)
+        record(m_drawn, texts, waves);
+}
+
+void WaveDocument::setDescription(const QString &description)
+{
+    m_pressed.description = description;
+    if (m_drawn.texts == m_pressed.texts && m_drawn.waves == m_pressed.waves)
+        m_drawn.description = description;
+}
+
+Setup WaveDocument::setup() const
+{
+    Setup setup = m_pressed;
+    SetupPicture::setViews(setup, m_layers, m_style, m_span);
+    setup.detail = reportDetail().has_value();
+    return setup;
+}
+
+Setup WaveDocument::pictureSetup() const
+{
+    Setup setup = m_drawn;
+    SetupPicture::setViews(setup, m_layers, m_style, m_span);
+    setup.detail = reportDetail().has_value();
+    return setup;
 }
 
 void WaveDocument::setTrueCurve(bool shown)

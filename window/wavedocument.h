@@ -3,6 +3,7 @@
 #include "exportformat.h"
 #include "picturelayers.h"
 #include "plotsurface.h"
+#include "setup.h"
 #include "timespan.h"
 
 #include <QObject>
@@ -32,6 +33,20 @@ public:
     void pictureDrawn();
     // A curve is drawn: there is something to save, copy, print or play.
     bool plotted() const { return picture().hasCurve(); }
+
+    // What the fields and check boxes held when Plot was last pressed, and
+    // whether it drew: the window's defaults until then. A sentence about
+    // them, from the setup they were opened from, holds until other values
+    // are plotted.
+    void plotPressed(const std::array<QString, 5> &texts, const std::array<bool, 2> &waves,
+                     bool drew);
+    void setDescription(const QString &description);
+    // The values of the last Plot pressed and the views now: what Save
+    // Setup… keeps.
+    Setup setup() const;
+    // The values the picture shown was drawn from and the views now: what a
+    // file of the picture carries, so that it reopens as that picture.
+    Setup pictureSetup() const;
 
     // None at start.
     const PictureLayers &layers() const { return m_layers; }
@@ -79,6 +94,8 @@ signals:
 private:
     PlotSurface m_surface;
     PictureLayers m_layers;
+    Setup m_pressed;
+    Setup m_drawn;
     TimeSpan m_span;
     ExportStyle m_style = ExportStyle::Screen;
     bool m_detailShown = false;

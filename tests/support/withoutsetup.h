@@ -8,10 +8,9 @@
 #include <optional>
 
 // A figure of the program's with the setup it carries taken out again, to
-// compare it with one written without (the window gives none yet), and the
-// setup's text that was in it. Only what the export adds is taken: the
-// PNG's iTXt chunk, the SVG's <metadata> line by line, the WAV's LIST after
-// its samples.
+// compare it with one written without, and the setup's text that was in it.
+// Only what the export adds is taken: the PNG's iTXt chunk, the SVG's
+// <metadata> line by line, the WAV's LIST after its samples.
 struct WithoutSetup
 {
     QByteArray bytes;
