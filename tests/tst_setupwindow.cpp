@@ -26,6 +26,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QUrl>
 
 #include <array>
@@ -115,6 +116,7 @@ private slots:
     void recentFilesOpenAgain();
     void examplesOpenAndPlot_data();
     void examplesOpenAndPlot();
+    void examplesSpeakTheUsersLanguage();
 
 private:
     // A window as a fresh start of the program makes it.
@@ -440,6 +442,29 @@ void TestSetupWindow::examplesOpenAndPlot()
     QCOMPARE(m_window->statusBar()->currentMessage(), "Opened " + example.title);
     // Saved again untouched, it is the example's own setup, sentence and all.
     QCOMPARE(m_window->document().setup(), example.setup);
+}
+
+// The sentences are the files' own, in English, and said in the user's
+// language where there is a translation: the program's copy of each must
+// stay the file's.
+void TestSetupWindow::examplesSpeakTheUsersLanguage()
+{
+    QStringList english;
+    for (const QString &name : QDir(QStringLiteral(":/examples")).entryList()) {
+        const SetupResult read = SetupFile::load(QStringLiteral(":/examples/") + name);
+        QVERIFY(read);
+        english << read.setup->description;
+    }
+    QCOMPARE(english.size(), 5);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/wave-interference_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const MainWindow window;
+    QCoreApplication::removeTranslator(&german);
+    for (const QAction *entry : window.setupFiles()->examples()->menu()->actions()) {
+        QVERIFY(!entry->statusTip().isEmpty());
+        QVERIFY2(!english.contains(entry->statusTip()), qPrintable(entry->statusTip()));
+    }
 }
 
 QTEST_MAIN(TestSetupWindow)

@@ -892,6 +892,26 @@
         <source>Aliasing</source>
         <translation>Aliasing</translation>
     </message>
+    <message>
+        <source>Constructive interference: two equal waves in step add up to one wave twice as tall.</source>
+        <translation>Konstruktivní interference: dvě stejné vlny ve fázi se sečtou v jednu vlnu dvakrát vyšší.</translation>
+    </message>
+    <message>
+        <source>Destructive interference: shift one wave by half a cycle (a phase difference of 1, that is pi) and the two cancel: the sum is flat.</source>
+        <translation>Destruktivní interference: posuňte jednu vlnu o polovinu periody (fázový rozdíl 1, tedy pí) a obě se vyruší: součet je rovný.</translation>
+    </message>
+    <message>
+        <source>Beats: waves of 1 Hz and 1.1 Hz drift in and out of step, so their sum swells and fades; it beats at the difference of the frequencies, once every ten seconds.</source>
+        <translation>Rázy: vlny 1 Hz a 1,1 Hz se střídavě dostávají do fáze a z fáze, takže jejich součet sílí a slábne; rázy mají frekvenci rovnou rozdílu frekvencí, jeden za deset sekund.</translation>
+    </message>
+    <message>
+        <source>Tuning forks: 440 Hz and 442 Hz are far too fast to see cycle by cycle, but the true curve and the envelope show the sound growing loud and soft twice a second, the beat a musician tunes away.</source>
+        <translation>Ladičky: 440 Hz a 442 Hz jsou příliš rychlé, než aby šly vidět kmit po kmitu, ale přesná křivka a obálka ukazují, jak zvuk dvakrát za sekundu zesílí a zeslábne: rázy, které hudebník odladí.</translation>
+    </message>
+    <message>
+        <source>Aliasing: drawn from 20 samples a second, the 21 Hz wave looks just like the 1 Hz wave beside it, only taller; View ▸ True Curve shows it as it really is.</source>
+        <translation>Aliasing: vlna 21 Hz kreslená z 20 vzorků za sekundu vypadá stejně jako vlna 1 Hz vedle ní, jen vyšší; Zobrazení ▸ Přesná křivka ji ukáže, jaká doopravdy je.</translation>
+    </message>
 </context>
 <context>
     <name>SetupFiles</name>

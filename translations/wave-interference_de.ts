@@ -892,6 +892,26 @@
         <source>Aliasing</source>
         <translation>Aliasing</translation>
     </message>
+    <message>
+        <source>Constructive interference: two equal waves in step add up to one wave twice as tall.</source>
+        <translation>Konstruktive Interferenz: Zwei gleiche Wellen im Gleichtakt addieren sich zu einer Welle doppelter Höhe.</translation>
+    </message>
+    <message>
+        <source>Destructive interference: shift one wave by half a cycle (a phase difference of 1, that is pi) and the two cancel: the sum is flat.</source>
+        <translation>Destruktive Interferenz: Verschiebt man eine Welle um eine halbe Periode (Phasendifferenz 1, also pi), löschen sich beide aus: Die Summe ist flach.</translation>
+    </message>
+    <message>
+        <source>Beats: waves of 1 Hz and 1.1 Hz drift in and out of step, so their sum swells and fades; it beats at the difference of the frequencies, once every ten seconds.</source>
+        <translation>Schwebung: Wellen von 1 Hz und 1,1 Hz geraten in und aus dem Gleichtakt, sodass ihre Summe an- und abschwillt; sie schwebt mit der Differenz der Frequenzen, einmal alle zehn Sekunden.</translation>
+    </message>
+    <message>
+        <source>Tuning forks: 440 Hz and 442 Hz are far too fast to see cycle by cycle, but the true curve and the envelope show the sound growing loud and soft twice a second, the beat a musician tunes away.</source>
+        <translation>Stimmgabeln: 440 Hz und 442 Hz sind viel zu schnell, um sie Periode für Periode zu sehen, aber die exakte Kurve und die Einhüllende zeigen, wie der Ton zweimal pro Sekunde laut und leise wird: die Schwebung, die ein Musiker wegstimmt.</translation>
+    </message>
+    <message>
+        <source>Aliasing: drawn from 20 samples a second, the 21 Hz wave looks just like the 1 Hz wave beside it, only taller; View ▸ True Curve shows it as it really is.</source>
+        <translation>Aliasing: Aus 20 Abtastwerten pro Sekunde gezeichnet, sieht die 21-Hz-Welle genau wie die 1-Hz-Welle daneben aus, nur höher; Ansicht ▸ Exakte Kurve zeigt sie, wie sie wirklich ist.</translation>
+    </message>
 </context>
 <context>
     <name>SetupFiles</name>

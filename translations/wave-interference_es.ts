@@ -892,6 +892,26 @@
         <source>Aliasing</source>
         <translation>Aliasing</translation>
     </message>
+    <message>
+        <source>Constructive interference: two equal waves in step add up to one wave twice as tall.</source>
+        <translation>Interferencia constructiva: dos ondas iguales en fase se suman en una onda el doble de alta.</translation>
+    </message>
+    <message>
+        <source>Destructive interference: shift one wave by half a cycle (a phase difference of 1, that is pi) and the two cancel: the sum is flat.</source>
+        <translation>Interferencia destructiva: desplace una onda medio ciclo (una diferencia de fase de 1, es decir, pi) y las dos se anulan: la suma es plana.</translation>
+    </message>
+    <message>
+        <source>Beats: waves of 1 Hz and 1.1 Hz drift in and out of step, so their sum swells and fades; it beats at the difference of the frequencies, once every ten seconds.</source>
+        <translation>Pulsaciones: ondas de 1 Hz y 1,1 Hz entran y salen de fase, así que su suma crece y se desvanece; pulsa a la diferencia de las frecuencias, una vez cada diez segundos.</translation>
+    </message>
+    <message>
+        <source>Tuning forks: 440 Hz and 442 Hz are far too fast to see cycle by cycle, but the true curve and the envelope show the sound growing loud and soft twice a second, the beat a musician tunes away.</source>
+        <translation>Diapasones: 440 Hz y 442 Hz son demasiado rápidos para verlos ciclo a ciclo, pero la curva exacta y la envolvente muestran el sonido que sube y baja dos veces por segundo, la pulsación que un músico elimina al afinar.</translation>
+    </message>
+    <message>
+        <source>Aliasing: drawn from 20 samples a second, the 21 Hz wave looks just like the 1 Hz wave beside it, only taller; View ▸ True Curve shows it as it really is.</source>
+        <translation>Aliasing: dibujada con 20 muestras por segundo, la onda de 21 Hz parece igual que la de 1 Hz a su lado, solo que más alta; Ver ▸ Curva exacta la muestra como es en realidad.</translation>
+    </message>
 </context>
 <context>
     <name>SetupFiles</name>

@@ -892,6 +892,26 @@
         <source>Aliasing</source>
         <translation>Repliement de spectre</translation>
     </message>
+    <message>
+        <source>Constructive interference: two equal waves in step add up to one wave twice as tall.</source>
+        <translation>Interférence constructive : deux ondes égales en phase s’additionnent en une onde deux fois plus haute.</translation>
+    </message>
+    <message>
+        <source>Destructive interference: shift one wave by half a cycle (a phase difference of 1, that is pi) and the two cancel: the sum is flat.</source>
+        <translation>Interférence destructive : décalez une onde d’une demi-période (un déphasage de 1, soit pi) et les deux s’annulent : la somme est plate.</translation>
+    </message>
+    <message>
+        <source>Beats: waves of 1 Hz and 1.1 Hz drift in and out of step, so their sum swells and fades; it beats at the difference of the frequencies, once every ten seconds.</source>
+        <translation>Battements : des ondes de 1 Hz et 1,1 Hz se mettent en phase puis se déphasent, si bien que leur somme enfle et s’éteint ; elle bat à la différence des fréquences, une fois toutes les dix secondes.</translation>
+    </message>
+    <message>
+        <source>Tuning forks: 440 Hz and 442 Hz are far too fast to see cycle by cycle, but the true curve and the envelope show the sound growing loud and soft twice a second, the beat a musician tunes away.</source>
+        <translation>Diapasons : 440 Hz et 442 Hz sont bien trop rapides pour être vus période par période, mais la courbe exacte et l’enveloppe montrent le son qui enfle et faiblit deux fois par seconde, le battement qu’un musicien fait disparaître en accordant.</translation>
+    </message>
+    <message>
+        <source>Aliasing: drawn from 20 samples a second, the 21 Hz wave looks just like the 1 Hz wave beside it, only taller; View ▸ True Curve shows it as it really is.</source>
+        <translation>Repliement : tracée à partir de 20 échantillons par seconde, l’onde de 21 Hz ressemble à l’onde de 1 Hz à côté, en plus haute ; Affichage ▸ Courbe exacte la montre telle qu’elle est.</translation>
+    </message>
 </context>
 <context>
     <name>SetupFiles</name>

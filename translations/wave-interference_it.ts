@@ -892,6 +892,26 @@
         <source>Aliasing</source>
         <translation>Aliasing</translation>
     </message>
+    <message>
+        <source>Constructive interference: two equal waves in step add up to one wave twice as tall.</source>
+        <translation>Interferenza costruttiva: due onde uguali in fase si sommano in un’onda alta il doppio.</translation>
+    </message>
+    <message>
+        <source>Destructive interference: shift one wave by half a cycle (a phase difference of 1, that is pi) and the two cancel: the sum is flat.</source>
+        <translation>Interferenza distruttiva: spostando un’onda di mezzo ciclo (una differenza di fase di 1, cioè pi greco) le due si annullano: la somma è piatta.</translation>
+    </message>
+    <message>
+        <source>Beats: waves of 1 Hz and 1.1 Hz drift in and out of step, so their sum swells and fades; it beats at the difference of the frequencies, once every ten seconds.</source>
+        <translation>Battimenti: onde di 1 Hz e 1,1 Hz entrano e escono di fase, così la loro somma cresce e si spegne; batte alla differenza delle frequenze, una volta ogni dieci secondi.</translation>
+    </message>
+    <message>
+        <source>Tuning forks: 440 Hz and 442 Hz are far too fast to see cycle by cycle, but the true curve and the envelope show the sound growing loud and soft twice a second, the beat a musician tunes away.</source>
+        <translation>Diapason: 440 Hz e 442 Hz sono troppo veloci per vederli ciclo per ciclo, ma la curva esatta e l’inviluppo mostrano il suono che cresce e cala due volte al secondo, il battimento che un musicista elimina accordando.</translation>
+    </message>
+    <message>
+        <source>Aliasing: drawn from 20 samples a second, the 21 Hz wave looks just like the 1 Hz wave beside it, only taller; View ▸ True Curve shows it as it really is.</source>
+        <translation>Aliasing: disegnata da 20 campioni al secondo, l’onda a 21 Hz sembra proprio quella a 1 Hz accanto, solo più alta; Visualizza ▸ Curva esatta la mostra com’è davvero.</translation>
+    </message>
 </context>
 <context>
     <name>SetupFiles</name>

@@ -892,6 +892,26 @@
         <source>Aliasing</source>
         <translation>Aliasing</translation>
     </message>
+    <message>
+        <source>Constructive interference: two equal waves in step add up to one wave twice as tall.</source>
+        <translation>Interferência construtiva: duas ondas iguais em fase se somam em uma onda duas vezes mais alta.</translation>
+    </message>
+    <message>
+        <source>Destructive interference: shift one wave by half a cycle (a phase difference of 1, that is pi) and the two cancel: the sum is flat.</source>
+        <translation>Interferência destrutiva: desloque uma onda em meio ciclo (uma diferença de fase de 1, ou seja, pi) e as duas se anulam: a soma é plana.</translation>
+    </message>
+    <message>
+        <source>Beats: waves of 1 Hz and 1.1 Hz drift in and out of step, so their sum swells and fades; it beats at the difference of the frequencies, once every ten seconds.</source>
+        <translation>Batimentos: ondas de 1 Hz e 1,1 Hz entram e saem de fase, e assim a soma cresce e some; ela bate na diferença das frequências, uma vez a cada dez segundos.</translation>
+    </message>
+    <message>
+        <source>Tuning forks: 440 Hz and 442 Hz are far too fast to see cycle by cycle, but the true curve and the envelope show the sound growing loud and soft twice a second, the beat a musician tunes away.</source>
+        <translation>Diapasões: 440 Hz e 442 Hz são rápidos demais para ver ciclo a ciclo, mas a curva exata e a envoltória mostram o som ficando forte e fraco duas vezes por segundo, o batimento que um músico elimina ao afinar.</translation>
+    </message>
+    <message>
+        <source>Aliasing: drawn from 20 samples a second, the 21 Hz wave looks just like the 1 Hz wave beside it, only taller; View ▸ True Curve shows it as it really is.</source>
+        <translation>Aliasing: desenhada a partir de 20 amostras por segundo, a onda de 21 Hz parece igual à onda de 1 Hz ao lado, só que mais alta; Exibir ▸ Curva exata a mostra como ela realmente é.</translation>
+    </message>
 </context>
 <context>
     <name>SetupFiles</name>
