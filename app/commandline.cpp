@@ -206,14 +206,17 @@ CommandLine::CommandLine()
         QStringLiteral("from"),
         Translation::translate(
             "CommandLine",
-            "Show the time from T seconds (default 0) to --to, as zooming in the window does: "
+            "Show the time from T seconds (default 0, or the setup file's) to --to, as zooming in "
+            "the "
+            "window does: "
             "in the window, an exported picture in either style and a CSV. The span is at least "
             "0.000001 s within 0 to 10 s."),
         QStringLiteral("T")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("to"),
-        Translation::translate("CommandLine",
-                               "Show the time from --from to T seconds (default 10)."),
+        Translation::translate(
+            "CommandLine",
+            "Show the time from --from to T seconds (default 10, or the setup file's)."),
         QStringLiteral("T")));
     m_parser.addOption(QCommandLineOption(
         QStringLiteral("detail"),

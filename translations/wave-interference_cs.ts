@@ -191,14 +191,6 @@
 </translation>
     </message>
     <message>
-        <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation>Zobrazí čas od T sekund (výchozí 0) do --to, stejně jako přibližování v okně: v okně, v exportovaném obrázku v obou stylech i v CSV. Úsek je nejméně 0.000001 s v rozmezí 0 až 10 s.</translation>
-    </message>
-    <message>
-        <source>Show the time from --from to T seconds (default 10).</source>
-        <translation>Zobrazí čas od --from do T sekund (výchozí 10).</translation>
-    </message>
-    <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
         <translation>Soubor nastavení (.wave) nebo soubor, který zapsal tento program (.png, .svg, .pdf, .wav), z něhož se vychází: pole, zaškrtávací políčka a zobrazení podle něj, pak „Vykreslit“. Volby zadané spolu s ním mají přednost.</translation>
     </message>
@@ -270,6 +262,14 @@
     <message>
         <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
         <translation>--detail platí pro --style report: styl obrazovky má jediný rámeček, ten zobrazeného úseku</translation>
+    </message>
+    <message>
+        <source>Show the time from T seconds (default 0, or the setup file&apos;s) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
+        <translation>Zobrazí čas od T sekund (výchozí 0 nebo ze souboru s nastavením) do --to, stejně jako přibližování v okně: v okně, v exportovaném obrázku v obou stylech i v CSV. Úsek je nejméně 0.000001 s v rozmezí 0 až 10 s.</translation>
+    </message>
+    <message>
+        <source>Show the time from --from to T seconds (default 10, or the setup file&apos;s).</source>
+        <translation>Zobrazí čas od --from do T sekund (výchozí 10 nebo ze souboru s nastavením).</translation>
     </message>
 </context>
 <context>

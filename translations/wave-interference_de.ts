@@ -191,14 +191,6 @@
 </translation>
     </message>
     <message>
-        <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation>Zeigt die Zeit von T Sekunden (Vorgabe 0) bis --to, wie das Zoomen im Fenster: im Fenster, in einem exportierten Bild in beiden Stilen und in einer CSV. Die Zeitspanne ist mindestens 0.000001 s lang und liegt zwischen 0 und 10 s.</translation>
-    </message>
-    <message>
-        <source>Show the time from --from to T seconds (default 10).</source>
-        <translation>Zeigt die Zeit von --from bis T Sekunden (Vorgabe 10).</translation>
-    </message>
-    <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
         <translation>Eine Einstellungsdatei (.wave) oder eine von diesem Programm geschriebene Abbildung (.png, .svg, .pdf, .wav) als Ausgangspunkt: die Felder, die Kontrollkästchen und die Ansicht, wie die Datei sie angibt, dann „Zeichnen“. Zusätzlich angegebene Optionen haben Vorrang vor ihr.</translation>
     </message>
@@ -270,6 +262,14 @@
     <message>
         <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
         <translation>--detail gilt für --style report: der Bildschirmstil hat nur einen Rahmen, den der gezeigten Zeitspanne</translation>
+    </message>
+    <message>
+        <source>Show the time from T seconds (default 0, or the setup file&apos;s) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
+        <translation>Zeigt die Zeit von T Sekunden (Vorgabe 0 oder die der Einstellungsdatei) bis --to, wie das Zoomen im Fenster: im Fenster, in einem exportierten Bild in beiden Stilen und in einer CSV. Die Zeitspanne ist mindestens 0.000001 s lang und liegt zwischen 0 und 10 s.</translation>
+    </message>
+    <message>
+        <source>Show the time from --from to T seconds (default 10, or the setup file&apos;s).</source>
+        <translation>Zeigt die Zeit von --from bis T Sekunden (Vorgabe 10 oder die der Einstellungsdatei).</translation>
     </message>
 </context>
 <context>

@@ -191,14 +191,6 @@
 </translation>
     </message>
     <message>
-        <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation>Muestra el tiempo desde T segundos (por omisión 0) hasta --to, como al ampliar en la ventana: en la ventana, en una imagen exportada en cualquiera de los dos estilos y en un CSV. El intervalo es de al menos 0.000001 s, dentro de 0 a 10 s.</translation>
-    </message>
-    <message>
-        <source>Show the time from --from to T seconds (default 10).</source>
-        <translation>Muestra el tiempo desde --from hasta T segundos (por omisión 10).</translation>
-    </message>
-    <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
         <translation>Un archivo de configuración (.wave), o una figura escrita por este programa (.png, .svg, .pdf, .wav), con que empezar: los campos, las casillas y las vistas que contiene, y después «Trazar». Las demás opciones dadas prevalecen sobre lo que contiene.</translation>
     </message>
@@ -270,6 +262,14 @@
     <message>
         <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
         <translation>--detail es para --style report: el estilo pantalla tiene un solo marco, el del intervalo mostrado</translation>
+    </message>
+    <message>
+        <source>Show the time from T seconds (default 0, or the setup file&apos;s) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
+        <translation>Muestra el tiempo desde T segundos (por omisión 0 o la del archivo de configuración) hasta --to, como al ampliar en la ventana: en la ventana, en una imagen exportada en cualquiera de los dos estilos y en un CSV. El intervalo es de al menos 0.000001 s, dentro de 0 a 10 s.</translation>
+    </message>
+    <message>
+        <source>Show the time from --from to T seconds (default 10, or the setup file&apos;s).</source>
+        <translation>Muestra el tiempo desde --from hasta T segundos (por omisión 10 o la del archivo de configuración).</translation>
     </message>
 </context>
 <context>

@@ -191,14 +191,6 @@
 </translation>
     </message>
     <message>
-        <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation>Affiche le temps de T secondes (par défaut 0) à --to, comme le fait le zoom dans la fenêtre&#xa0;: dans la fenêtre, dans une image exportée dans l’un ou l’autre style et dans un CSV. La plage dure au moins 0.000001 s et reste comprise entre 0 et 10 s.</translation>
-    </message>
-    <message>
-        <source>Show the time from --from to T seconds (default 10).</source>
-        <translation>Affiche le temps de --from à T secondes (par défaut 10).</translation>
-    </message>
-    <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
         <translation>Un fichier de réglages (.wave), ou une figure écrite par ce programme (.png, .svg, .pdf, .wav), comme point de départ&#xa0;: les champs, les cases à cocher et l’affichage tels que ce fichier les donne, puis «&#xa0;Tracer&#xa0;». Les options données en plus priment sur son contenu.</translation>
     </message>
@@ -270,6 +262,14 @@
     <message>
         <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
         <translation>--detail s’applique à --style report : le style écran n’a qu’un cadre, celui de la plage affichée</translation>
+    </message>
+    <message>
+        <source>Show the time from T seconds (default 0, or the setup file&apos;s) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
+        <translation>Affiche le temps de T secondes (par défaut 0 ou celle du fichier de réglages) à --to, comme le fait le zoom dans la fenêtre&#xa0;: dans la fenêtre, dans une image exportée dans l’un ou l’autre style et dans un CSV. La plage dure au moins 0.000001 s et reste comprise entre 0 et 10 s.</translation>
+    </message>
+    <message>
+        <source>Show the time from --from to T seconds (default 10, or the setup file&apos;s).</source>
+        <translation>Affiche le temps de --from à T secondes (par défaut 10 ou celle du fichier de réglages).</translation>
     </message>
 </context>
 <context>

@@ -191,14 +191,6 @@
 </translation>
     </message>
     <message>
-        <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation>Mostra il tempo da T secondi (predefinito 0) a --to, come fa lo zoom nella finestra: nella finestra, in un’immagine esportata in entrambi gli stili e in un CSV. L’intervallo è di almeno 0.000001 s, tra 0 e 10 s.</translation>
-    </message>
-    <message>
-        <source>Show the time from --from to T seconds (default 10).</source>
-        <translation>Mostra il tempo da --from a T secondi (predefinito 10).</translation>
-    </message>
-    <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
         <translation>Un file di configurazione (.wave), o una figura scritta da questo programma (.png, .svg, .pdf, .wav), da cui partire: i campi, le caselle di spunta e le viste come li indica, poi «Traccia». Le opzioni date insieme a esso hanno la precedenza.</translation>
     </message>
@@ -270,6 +262,14 @@
     <message>
         <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
         <translation>--detail vale per --style report: lo stile schermo ha un solo riquadro, quello dell’intervallo mostrato</translation>
+    </message>
+    <message>
+        <source>Show the time from T seconds (default 0, or the setup file&apos;s) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
+        <translation>Mostra il tempo da T secondi (predefinito 0 o quella del file di impostazioni) a --to, come fa lo zoom nella finestra: nella finestra, in un’immagine esportata in entrambi gli stili e in un CSV. L’intervallo è di almeno 0.000001 s, tra 0 e 10 s.</translation>
+    </message>
+    <message>
+        <source>Show the time from --from to T seconds (default 10, or the setup file&apos;s).</source>
+        <translation>Mostra il tempo da --from a T secondi (predefinito 10 o quella del file di impostazioni).</translation>
     </message>
 </context>
 <context>

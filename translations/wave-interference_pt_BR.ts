@@ -191,14 +191,6 @@
 </translation>
     </message>
     <message>
-        <source>Show the time from T seconds (default 0) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
-        <translation>Mostra o tempo de T segundos (padrão 0) até --to, como o zoom na janela: na janela, em uma imagem exportada em qualquer um dos estilos e em um CSV. O intervalo tem pelo menos 0.000001 s, dentro de 0 a 10 s.</translation>
-    </message>
-    <message>
-        <source>Show the time from --from to T seconds (default 10).</source>
-        <translation>Mostra o tempo de --from até T segundos (padrão 10).</translation>
-    </message>
-    <message>
         <source>A setup file (.wave), or a figure this program wrote (.png, .svg, .pdf, .wav), to start from: the fields, the check boxes and the views as it gives them, then Plot. Options given with it override it.</source>
         <translation>Um arquivo de configuração (.wave), ou uma figura gravada por este programa (.png, .svg, .pdf, .wav), para começar: os campos, as caixas de seleção e os modos de exibição que contém, e depois “Traçar”. As demais opções dadas prevalecem sobre o que ele contém.</translation>
     </message>
@@ -270,6 +262,14 @@
     <message>
         <source>--detail is for --style report: the screen style has one frame, of the span shown</source>
         <translation>--detail é para --style report: o estilo tela tem um só quadro, o do intervalo exibido</translation>
+    </message>
+    <message>
+        <source>Show the time from T seconds (default 0, or the setup file&apos;s) to --to, as zooming in the window does: in the window, an exported picture in either style and a CSV. The span is at least 0.000001 s within 0 to 10 s.</source>
+        <translation>Mostra o tempo de T segundos (padrão 0 ou a do arquivo de configuração) até --to, como o zoom na janela: na janela, em uma imagem exportada em qualquer um dos estilos e em um CSV. O intervalo tem pelo menos 0.000001 s, dentro de 0 a 10 s.</translation>
+    </message>
+    <message>
+        <source>Show the time from --from to T seconds (default 10, or the setup file&apos;s).</source>
+        <translation>Mostra o tempo de --from até T segundos (padrão 10 ou a do arquivo de configuração).</translation>
     </message>
 </context>
 <context>
