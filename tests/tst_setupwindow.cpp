@@ -104,6 +104,7 @@ class TestSetupWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void savedFilesReopenAsShown_data();
@@ -147,6 +148,14 @@ void TestSetupWindow::openWindow()
         });
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestSetupWindow::initTestCase()
+{
+    // Settings of its own, so that the recent files are this run's alone
+    // while the test's other runs go on beside it.
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
 }
 
 void TestSetupWindow::init()
