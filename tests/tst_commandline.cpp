@@ -17,8 +17,8 @@
 #include <QtTest>
 
 #include <array>
-#include <optional>
 #include <fcntl.h>
+#include <optional>
 #include <pty.h>
 #include <sys/ioctl.h>
 #include <termios.h>
