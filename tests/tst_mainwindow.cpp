@@ -98,6 +98,7 @@ private slots:
     void scriptsClickWhereTheControlsAre();
     void menus_data();
     void menus();
+    void fileMenuOpensThenSaves();
     void pictureActionsAreThePlotAreasOwn();
     void copyKeyCopiesWhatHasTheFocus_data();
     void copyKeyCopiesWhatHasTheFocus();
@@ -265,6 +266,10 @@ void TestMainWindow::menus_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QKeySequence>("shortcut");
 
+    QTest::newRow("Open") << "File"
+                          << "Open…" << QKeySequence(QKeySequence::Open);
+    QTest::newRow("Save Setup") << "File"
+                                << "Save Setup…" << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("Save Image") << "File"
                                 << "Save Image…" << QKeySequence(QKeySequence::Save);
     QTest::newRow("Save Data") << "File"
@@ -303,6 +308,17 @@ void TestMainWindow::menus()
     for (QAction *a : m_window->menuBar()->actions())
         titles << a->text().remove('&');
     QCOMPARE(titles, order);
+}
+
+// The File menu's parts come from three classes; a user reads them in this
+// order: what opens, then what saves.
+void TestMainWindow::fileMenuOpensThenSaves()
+{
+    QStringList entries;
+    for (QAction *a : m_window->fileMenu()->actions())
+        entries << (a->isSeparator() ? QStringLiteral("-") : a->text().remove('&'));
+    QCOMPARE(entries.mid(0, 6),
+             (QStringList{"Open…", "Open Recent", "Examples", "-", "Save Setup…", "Save Image…"}));
 }
 
 // One action in both places, so they cannot disagree; the style choice is

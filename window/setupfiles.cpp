@@ -36,15 +36,13 @@ SetupFiles::SetupFiles(MainWindow *window)
     m_saveSetup->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m_saveSetup->setStatusTip(
         tr("Save the values last plotted and the views as a setup file to open again"));
-    // Open… above Open Recent, which is the File menu's first entry, then
-    // the examples; Save Setup… heads the saves.
+    // Open… above Open Recent, which with a separator heads the File menu,
+    // the examples below it, and Save Setup… heading the saves.
     QMenu *file = window->fileMenu();
     const QList<QAction *> entries = file->actions();
     file->insertAction(entries.value(0), m_open);
-    QAction *firstSave = entries.value(2);
-    file->insertMenu(firstSave, m_examples->menu());
-    file->insertSeparator(firstSave);
-    file->insertAction(firstSave, m_saveSetup);
+    file->insertMenu(entries.value(1), m_examples->menu());
+    file->insertAction(entries.value(2), m_saveSetup);
     window->addActions({m_open, m_saveSetup});
     connect(m_open, &QAction::triggered, this, &SetupFiles::openFromDialog);
     connect(m_saveSetup, &QAction::triggered, this, &SetupFiles::saveSetup);
