@@ -418,7 +418,7 @@ void TestZoom::readoutTellsThePixelsApart_data()
 }
 
 // The time under the pointer in the middle, and a pixel on from it, the
-// value in the Part's own single-precision text.
+// value in the readout's own single-precision text.
 void TestZoom::readoutTellsThePixelsApart()
 {
     QFETCH(TimeSpan, shown);
