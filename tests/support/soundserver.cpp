@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr int AnswerMilliseconds = 10000;
+// How long a server of the test's own has to come up and answer: on a
+// loaded machine (the sanitizer's tests beside the fuzzers on two cores)
+// WirePlumber has taken over 10 s to take up the sink.
+constexpr int AnswerMilliseconds = 30000;
 
 // The server and its recorder die with the test, however it ends.
 void diesWithTheTest(QProcess &process)
@@ -303,7 +306,7 @@ QString SoundServer::startPipeWire(const QProcessEnvironment &environment)
             return QStringLiteral("wireplumber ended at once: ") +
                    QString::fromLocal8Bit(m_manager->readAll());
         if (deadline.hasExpired())
-            return QStringLiteral("WirePlumber did not take up the sink within 10 s");
+            return QStringLiteral("WirePlumber did not take up the sink within 30 s");
         QThread::msleep(50);
     }
     return {};
@@ -319,7 +322,7 @@ QString SoundServer::waitUntilAnswering()
             return program + QStringLiteral(" ended at once: ") +
                    QString::fromLocal8Bit(server->readAll());
         if (deadline.hasExpired())
-            return program + QStringLiteral(" did not answer within 10 s");
+            return program + QStringLiteral(" did not answer within 30 s");
         QThread::msleep(50);
     }
     return {};
@@ -411,7 +414,7 @@ QString SoundServer::startRecording()
     const QDeadlineTimer deadline(AnswerMilliseconds);
     while (QFileInfo(recorded).size() == 0) {
         if (deadline.hasExpired())
-            return QStringLiteral("the sink wrote nothing within 10 s");
+            return QStringLiteral("the sink wrote nothing within 30 s");
         QThread::msleep(20);
     }
     return {};
