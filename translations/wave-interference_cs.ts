@@ -937,6 +937,7 @@
     </message>
     <message>
         <source>Opened %1</source>
+        <extracomment>%2 is one sentence or more on what the file held that this version passed over.</extracomment>
         <translation>Otevřeno: %1</translation>
     </message>
     <message>
@@ -962,6 +963,10 @@
     <message>
         <source>Setup file (*.wave)</source>
         <translation>Soubor s nastavením (*.wave)</translation>
+    </message>
+    <message>
+        <source>Opened %1. %2</source>
+        <translation>Otevřeno: %1. %2</translation>
     </message>
 </context>
 <context>

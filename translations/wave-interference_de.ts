@@ -937,6 +937,7 @@
     </message>
     <message>
         <source>Opened %1</source>
+        <extracomment>%2 is one sentence or more on what the file held that this version passed over.</extracomment>
         <translation>%1 geöffnet</translation>
     </message>
     <message>
@@ -962,6 +963,10 @@
     <message>
         <source>Setup file (*.wave)</source>
         <translation>Einstellungsdatei (*.wave)</translation>
+    </message>
+    <message>
+        <source>Opened %1. %2</source>
+        <translation>%1 geöffnet. %2</translation>
     </message>
 </context>
 <context>

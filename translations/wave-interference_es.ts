@@ -937,6 +937,7 @@
     </message>
     <message>
         <source>Opened %1</source>
+        <extracomment>%2 is one sentence or more on what the file held that this version passed over.</extracomment>
         <translation>Se abrió %1</translation>
     </message>
     <message>
@@ -962,6 +963,10 @@
     <message>
         <source>Setup file (*.wave)</source>
         <translation>Archivo de configuración (*.wave)</translation>
+    </message>
+    <message>
+        <source>Opened %1. %2</source>
+        <translation>Se abrió %1. %2</translation>
     </message>
 </context>
 <context>

@@ -937,6 +937,7 @@
     </message>
     <message>
         <source>Opened %1</source>
+        <extracomment>%2 is one sentence or more on what the file held that this version passed over.</extracomment>
         <translation>Aperto %1</translation>
     </message>
     <message>
@@ -962,6 +963,10 @@
     <message>
         <source>Setup file (*.wave)</source>
         <translation>File di impostazioni (*.wave)</translation>
+    </message>
+    <message>
+        <source>Opened %1. %2</source>
+        <translation>Aperto %1. %2</translation>
     </message>
 </context>
 <context>

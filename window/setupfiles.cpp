@@ -72,12 +72,14 @@ bool SetupFiles::open(const QString &path)
     }
     apply(*read.setup);
     // The notes are sentences of their own after the one that names the file.
-    QString status = tr("Opened %1").arg(QDir::toNativeSeparators(path));
     QStringList notes;
     for (const SetupNote &note : read.notes)
         notes << setupNoteText(name, note);
-    if (!notes.isEmpty())
-        status += QStringLiteral(". ") + notes.join(QLatin1Char(' '));
+    const QString shown = QDir::toNativeSeparators(path);
+    //: %2 is one sentence or more on what the file held that this version passed over.
+    const QString status = notes.isEmpty()
+                               ? tr("Opened %1").arg(shown)
+                               : tr("Opened %1. %2").arg(shown, notes.join(QLatin1Char(' ')));
     m_window->showStatus(status);
     emit opened(path);
     return true;
